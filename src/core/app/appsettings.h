@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// Installation settings from velmora.ini in the working directory: values an administrator may
+// change without rebuilding, such as the default editing password and the web hosts of the
+// product links. A missing file or key leaves the value empty.
+struct AppSettings
+{
+    // Password of the editing lock when losenord.txt is missing, and the fixed password of the
+    // locks that ignore losenord.txt.
+    QString defaultPassword;
+    // Base address of the food agency's food pages; the food number is appended.
+    QString nationalFoodPageBase;
+    // Base address of the commercial product database's article pages; the GTIN is appended.
+    QString productPageBase;
+
+    // Reads the settings from the ini file at the given path.
+    static AppSettings load(const QString& iniPath);
+};
+
+// File name of the installation settings in the working directory.
+inline QString appSettingsFileName() { return QStringLiteral("velmora.ini"); }
+
+} // namespace velmora
