@@ -3,6 +3,7 @@
 #include "app/appsettings.h"
 #include "app/numbers.h"
 #include "app/prompter.h"
+#include "app/workingfiles.h"
 
 #include <QDir>
 
@@ -22,13 +23,27 @@ QString Session::workingFile(const QString& name) const
         .filePath(name);
 }
 
-void Session::start(const QString& workingDirectory)
+bool Session::start(const QString& workingDirectory, QString* fatalMessage)
 {
     mWorkingDirectory = workingDirectory;
     mStartingUp = true;
     const AppSettings app = AppSettings::load(workingFile(appSettingsFileName()));
+    const WorkingFiles files = WorkingFiles::read(workingDirectory, app);
     mDefaultPassword = app.defaultPassword;
-    mEditingPassword = app.defaultPassword;
+    mEditingPassword = files.editingPassword;
+    mCalculationDirectory = files.calculationDirectory;
+    const CountryFeatures country = countryFeatures(files.countryCode);
+    mMealTexts.breakfastButton = country.breakfastButtonName;
+    mMealTexts.longNames[0] = country.breakfastLongName;
+
+    NutrientCatalogueLoad catalogue =
+        NutrientCatalogue::fromFile(workingFile(nutrientNameFileName()));
+    if (!catalogue.ok()) {
+        if (fatalMessage)
+            *fatalMessage = catalogue.message;
+        return false;
+    }
+    mCatalogue = catalogue.catalogue;
     mAlcoholFactor = kAlcoholEnergy;
     mRefreshFigures = true;
     mRefreshPerKg = false;
@@ -39,11 +54,34 @@ void Session::start(const QString& workingDirectory)
     mCalculation.resetForNew(mMealTexts.longNames[0]);
     mCaption = mNorm.title();
 
+    mSelection.loadFromFile(selectionFilePath(mCalculationDirectory, workingDirectory));
     if (openNormTable())
         loadStartNorm();
     mCaption = mNorm.title();
     loadSettings();
     mStartingUp = false;
+    return true;
+}
+
+void Session::setCatalogue(const NutrientCatalogue& catalogue)
+{
+    mCatalogue = catalogue;
+    recalculate();
+}
+
+void Session::setSelection(const NutrientSelection& selection)
+{
+    mSelection = selection;
+    recalculate();
+}
+
+std::vector<NutrientColumn> Session::nutrientColumns() const
+{
+    std::vector<NutrientColumn> columns;
+    for (int field : mSelection.selectedNutrientFields())
+        columns.push_back(
+            {slotOfField(field), mCatalogue.label(field), mCatalogue.decimals(field)});
+    return columns;
 }
 
 bool Session::newCalculation(Prompter& prompter)
@@ -174,12 +212,6 @@ void Session::setAlcoholCounted(bool counted)
     recalculate();
 }
 
-void Session::setNutrientColumns(const std::vector<NutrientColumn>& columns)
-{
-    mNutrientColumns = columns;
-    recalculate();
-}
-
 void Session::applyDaySplit()
 {
     Calculation& calc = mCalculation;
@@ -206,16 +238,15 @@ void Session::recalculate()
     mCaption =
         mainWindowCaption(mCalculationFileName, mNorm.title(), mNorm.values()[slot::kEnergyKcal],
                           mCalculation.mealShare(meal), mCalculation.mealNames()[meal]);
+    const std::vector<NutrientColumn> columns = nutrientColumns();
     if (mRefreshFigures)
-        mFiguresGrid =
-            velmora::figuresGrid(mCalculation, mTotals, mNorm.values(), mNutrientColumns);
+        mFiguresGrid = velmora::figuresGrid(mCalculation, mTotals, mNorm.values(), columns);
     if (mRefreshPerKg) {
-        if (auto grid = velmora::perKgGrid(mCalculation, mTotals, readNumber(mPerKgWeightText),
-                                           mNutrientColumns))
+        if (auto grid =
+                velmora::perKgGrid(mCalculation, mTotals, readNumber(mPerKgWeightText), columns))
             mPerKgGrid = std::move(*grid);
     }
-    mPer100gGrid =
-        velmora::per100gGrid(mCalculation, mTotals, mCorrectedWeightText, mNutrientColumns);
+    mPer100gGrid = velmora::per100gGrid(mCalculation, mTotals, mCorrectedWeightText, columns);
     Q_EMIT recalculated();
 }
 

@@ -8,6 +8,8 @@
 #include "norms/editinglock.h"
 #include "norms/normtable.h"
 #include "norms/settings.h"
+#include "nutrients/nutrientcatalogue.h"
+#include "nutrients/nutrientselection.h"
 
 #include <QObject>
 #include <QString>
@@ -19,8 +21,9 @@ namespace velmora {
 
 class Prompter;
 
-// The one object that owns, for the run, the calculation with its undo copy, the totals, the
-// active norm and the norm table, the settings, the language and the figures the windows show.
+// The one object that owns, for the run, the nutrient catalogue and selection, the calculation
+// with its undo copy, the totals, the active norm and the norm table, the settings, the language
+// and the figures the windows show.
 // Every change goes through an operation here that ends with recalculate(); windows repaint
 // when recalculated() is emitted.
 class Session : public QObject
@@ -33,10 +36,12 @@ public:
     explicit Session(QObject* parent = nullptr);
     ~Session() override;
 
-    // Runs the core part of start-up in a working directory: installation settings, a New
-    // reset without questions, the norm table with norm row 18, the settings file, and one
-    // recalculation.
-    void start(const QString& workingDirectory);
+    // Runs the core part of start-up in a working directory: installation settings, working
+    // files (country code, calculation directory, editing password), the nutrient catalogue, a
+    // New reset without questions, the nutrient selection, the norm table with norm row 18, the
+    // settings file and one recalculation. Returns false, with the message to show before the
+    // program ends, when the nutrient catalogue cannot be read.
+    bool start(const QString& workingDirectory, QString* fatalMessage = nullptr);
 
     // The working directory (where the working files and tables are).
     const QString& workingDirectory() const { return mWorkingDirectory; }
@@ -48,6 +53,24 @@ public:
     bool isStartingUp() const { return mStartingUp; }
     // Sets or clears the start-up flag.
     void setStartingUp(bool startingUp) { mStartingUp = startingUp; }
+    // The calculation directory (first line of initdir.txt, or ".").
+    const QString& calculationDirectory() const { return mCalculationDirectory; }
+    // Sets the calculation directory.
+    void setCalculationDirectory(const QString& directory) { mCalculationDirectory = directory; }
+
+    // --- Nutrients ---
+
+    // The nutrient catalogue.
+    const NutrientCatalogue& catalogue() const { return mCatalogue; }
+    // Replaces the nutrient catalogue and recalculates.
+    void setCatalogue(const NutrientCatalogue& catalogue);
+    // The nutrient selection.
+    const NutrientSelection& selection() const { return mSelection; }
+    // Replaces the nutrient selection and recalculates.
+    void setSelection(const NutrientSelection& selection);
+    // The selected nutrients in slot order with their labels and decimals, as the result grids
+    // list them.
+    std::vector<NutrientColumn> nutrientColumns() const;
 
     // --- The calculation ---
 
@@ -140,11 +163,6 @@ public:
     // The energy factor of alcohol used by the recalculation.
     float alcoholFactor() const { return mAlcoholFactor; }
 
-    // The nutrients the result grids list (the selected ones, in slot order).
-    const std::vector<NutrientColumn>& nutrientColumns() const { return mNutrientColumns; }
-    // Replaces the nutrients the result grids list and recalculates.
-    void setNutrientColumns(const std::vector<NutrientColumn>& columns);
-
     // Whether the figures window is refreshed by each recalculation (on at start).
     bool refreshesFigures() const { return mRefreshFigures; }
     // Switches the figures window's refresh on or off.
@@ -186,7 +204,11 @@ private:
     void applyDaySplit();
 
     QString mWorkingDirectory;
+    QString mCalculationDirectory = QStringLiteral(".");
     bool mStartingUp = false;
+
+    NutrientCatalogue mCatalogue;
+    NutrientSelection mSelection;
 
     Calculation mCalculation;
     QString mCalculationFileName;
@@ -203,7 +225,6 @@ private:
     QString mDefaultPassword;
 
     float mAlcoholFactor = kAlcoholEnergy;
-    std::vector<NutrientColumn> mNutrientColumns;
     bool mRefreshFigures = true;
     bool mRefreshPerKg = false;
     QString mPerKgWeightText;
