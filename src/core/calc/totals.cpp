@@ -20,13 +20,56 @@ void clearCounts(std::vector<NutrientCounts>& v)
     std::fill(v.begin(), v.end(), NutrientCounts{});
 }
 
+// The slot loops below take restrict pointers and run without branches, so that the compiler
+// can process several slots per instruction; every figure is still computed slot by slot in the
+// order the formulas give.
+
 // Percents of a whole vector against the norm; `factor` is 1 where the norm has a value and 0
 // where it has none, `divisor` the norm value or 1.
-void percents(const NutrientValues& amounts, const NutrientValues& divisor,
-              const NutrientValues& factor, NutrientValues& out)
+void percents(const float* __restrict amounts, const float* __restrict divisor,
+              const float* __restrict factor, float* __restrict out)
 {
     for (int s = 0; s < kNutrientCount; ++s)
         out[s] = amounts[s] * 100.0f / divisor[s] * factor[s];
+}
+
+// Adds one meal row to its meal's sums and missing counts and writes its row percents.
+void addRow(const float* __restrict values, float grams, const float* __restrict divisor,
+            const float* __restrict factor, float* __restrict sums, int* __restrict missing,
+            float* __restrict percent)
+{
+    const float share = grams * 0.01f;
+    for (int s = 0; s < kNutrientCount; ++s) {
+        const float v = values[s];
+        const float value = v < 0.0f ? 0.0f : v;
+        missing[s] += v < 0.0f ? 1 : 0;
+        sums[s] += share * value;
+        percent[s] = grams * value / divisor[s] * factor[s];
+    }
+}
+
+// Adds one vector of sums to another.
+void addValues(const float* __restrict from, float* __restrict to)
+{
+    for (int s = 0; s < kNutrientCount; ++s)
+        to[s] += from[s];
+}
+
+// Adds one vector of counts to another.
+void addCounts(const int* __restrict from, int* __restrict to)
+{
+    for (int s = 0; s < kNutrientCount; ++s)
+        to[s] += from[s];
+}
+
+// Adds one meal row to a time-of-day sum.
+void addToTimeSlot(const float* __restrict values, float grams, float* __restrict sums)
+{
+    const float share = grams * 0.01f;
+    for (int s = 0; s < kNutrientCount; ++s) {
+        const float v = values[s];
+        sums[s] += share * (v < 0.0f ? 0.0f : v);
+    }
 }
 
 } // namespace
@@ -123,26 +166,15 @@ void computeTotals(const Calculation& calc, const NutrientValues& norm, float al
                     std::fill(percent, percent + kNutrientCount, 0.0f);
                     continue;
                 }
-                const float grams = row.grams;
-                price += grams * 0.001f * row.pricePerKg;
-                const float share = grams * 0.01f;
-                for (int s = 0; s < kNutrientCount; ++s) {
-                    const float v = row.nutrients[s];
-                    const float value = v < 0.0f ? 0.0f : v;
-                    missing[s] += v < 0.0f ? 1 : 0;
-                    sums[s] += share * value;
-                    percent[s] = grams * value / divisor[s] * factor[s];
-                }
+                price += row.grams * 0.001f * row.pricePerKg;
+                addRow(row.nutrients.data(), row.grams, divisor.data(), factor.data(), sums.data(),
+                       missing.data(), percent);
                 if (d == currentDay) {
                     // A slot from outside (a hand-edited file) counts as "no time" rather than
                     // landing outside the table.
                     const int ts = row.timeSlot >= 0 && row.timeSlot < kTimeSlotCount ? row.timeSlot
                                                                                       : kNoTimeSlot;
-                    NutrientValues& tod = t.timeOfDaySums[ts];
-                    for (int s = 0; s < kNutrientCount; ++s) {
-                        const float v = row.nutrients[s];
-                        tod[s] += share * (v < 0.0f ? 0.0f : v);
-                    }
+                    addToTimeSlot(row.nutrients.data(), row.grams, t.timeOfDaySums[ts].data());
                 }
             }
             t.mealPrices[b] = price;
@@ -158,18 +190,16 @@ void computeTotals(const Calculation& calc, const NutrientValues& norm, float al
         t.totalPrice += dayPrice;
     }
 
+    // Meals without rows add nothing.
     for (int d = 0; d < kDayCount; ++d) {
-        NutrientValues& daySum = t.daySums[d];
-        NutrientCounts& dayMissing = t.dayMissing[d];
-        daySum.fill(0.0f);
-        dayMissing.fill(0);
+        t.daySums[d].fill(0.0f);
+        t.dayMissing[d].fill(0);
         for (int m = 0; m < kMealCount; ++m) {
-            const NutrientValues& meal = t.mealSums[d * kMealCount + m];
-            const NutrientCounts& missing = t.mealMissing[d * kMealCount + m];
-            for (int s = 0; s < kNutrientCount; ++s) {
-                daySum[s] += meal[s];
-                dayMissing[s] += missing[s];
-            }
+            const int b = d * kMealCount + m;
+            if (t.rowCount[b] == 0)
+                continue;
+            addValues(t.mealSums[b].data(), t.daySums[d].data());
+            addCounts(t.mealMissing[b].data(), t.dayMissing[d].data());
         }
     }
 
@@ -183,30 +213,38 @@ void computeTotals(const Calculation& calc, const NutrientValues& norm, float al
     for (int d = 0; d < kDayCount; ++d) {
         if (!calc.isDayIncluded(d))
             continue;
-        for (int m = 0; m < kMealCount; ++m) {
-            const NutrientValues& meal = t.mealSums[d * kMealCount + m];
-            NutrientValues& kind = t.mealKindSums[m];
-            for (int s = 0; s < kNutrientCount; ++s)
-                kind[s] += meal[s];
-        }
+        for (int m = 0; m < kMealCount; ++m)
+            if (t.rowCount[d * kMealCount + m] > 0)
+                addValues(t.mealSums[d * kMealCount + m].data(), t.mealKindSums[m].data());
         // Days at or below 10 kJ add to the sum but not to the divisor.
-        for (int s = 0; s < kNutrientCount; ++s) {
-            periodSum[s] += t.daySums[d][s];
-            t.periodMissing[s] += t.dayMissing[d][s];
-        }
+        addValues(t.daySums[d].data(), periodSum.data());
+        addCounts(t.dayMissing[d].data(), t.periodMissing.data());
     }
     for (int s = 0; s < kNutrientCount; ++s)
         t.periodAverage[s] = t.countedDays > 0 ? periodSum[s] / float(t.countedDays) : 0.0f;
 
+    // A meal or day without rows has zero sums, so its percents and shares are zero too.
+    std::array<bool, kDayCount> dayHasRows{};
     for (int b = 0; b < kMealBlocks; ++b) {
-        percents(t.mealSums[b], divisor, factor, t.mealPercents[b]);
+        if (t.rowCount[b] == 0) {
+            t.mealPercents[b].fill(0.0f);
+            t.mealShares[b] = EnergyShares{};
+            continue;
+        }
+        dayHasRows[b / kMealCount] = true;
+        percents(t.mealSums[b].data(), divisor.data(), factor.data(), t.mealPercents[b].data());
         t.mealShares[b] = computeEnergyShares(t.mealSums[b], alcoholFactor);
     }
     for (int d = 0; d < kDayCount; ++d) {
-        percents(t.daySums[d], divisor, factor, t.dayPercents[d]);
+        if (!dayHasRows[d]) {
+            t.dayPercents[d].fill(0.0f);
+            t.dayShares[d] = EnergyShares{};
+            continue;
+        }
+        percents(t.daySums[d].data(), divisor.data(), factor.data(), t.dayPercents[d].data());
         t.dayShares[d] = computeEnergyShares(t.daySums[d], alcoholFactor);
     }
-    percents(t.periodAverage, divisor, factor, t.periodPercents);
+    percents(t.periodAverage.data(), divisor.data(), factor.data(), t.periodPercents.data());
     t.periodShares = t.periodAverage[slot::kEnergyKj] > 5.0f
                          ? computeEnergyShares(t.periodAverage, alcoholFactor)
                          : EnergyShares{};
