@@ -124,7 +124,9 @@ FoodRecord readFoodRecord(const Table& t)
     for (int slot = 0; slot < kNutrientCount; ++slot) {
         const int position = kFirstNutrientField - 1 + slot;
         // A blank text in a number column is as empty as no value at all.
-        const bool empty = t.isNull(position) || t.text(position).trimmed().isEmpty();
+        const QVariant v = t.value(position);
+        const bool empty =
+            v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
         r.nutrients[slot] = empty ? kMissingNutrient : t.number(position);
     }
     return r;

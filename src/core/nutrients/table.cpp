@@ -3,12 +3,12 @@
 #include "app/numbers.h"
 #include "nutrients/tablelayout.h"
 
+#include <QBitArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 #include <algorithm>
 #include <atomic>
@@ -17,6 +17,9 @@
 namespace velmora {
 
 namespace {
+
+constexpr int kFetchBlock = 128;
+constexpr int kMaxFetchedRows = 4 * kFetchBlock;
 
 QString quoted(const QString& identifier)
 {
@@ -92,40 +95,30 @@ bool Table::open(const QString& directory, const QString& name)
     mName = name;
     mFilePath = QDir(directory.isEmpty() ? QStringLiteral(".") : directory)
                     .absoluteFilePath(tableFileName(name));
+    const QString shownPath = QDir::toNativeSeparators(mFilePath);
 
     const QFileInfo info(mFilePath);
     if (!info.exists() || !info.isFile())
         return fail(QStringLiteral("Kan inte öppna tabellen %1: filen %2 finns inte.")
-                        .arg(name, QDir::toNativeSeparators(mFilePath)));
+                        .arg(name, shownPath));
 
+    const auto failOpen = [&](const QString& why) {
+        close();
+        return fail(
+            QStringLiteral("Kan inte öppna tabellen %1 i filen %2: %3").arg(name, shownPath, why));
+    };
     mConnectionName = newConnectionName();
     mDb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
     // mode=rw: SQLite itself refuses to create the file should it vanish after the check above.
     mDb.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     mDb.setDatabaseName(QUrl::fromLocalFile(mFilePath).toString(QUrl::FullyEncoded) +
                         QStringLiteral("?mode=rw"));
-    if (!mDb.open()) {
-        const QString why = mDb.lastError().text();
-        close();
-        return fail(QStringLiteral("Kan inte öppna tabellen %1 i filen %2: %3")
-                        .arg(name, QDir::toNativeSeparators(mFilePath), why));
-    }
+    if (!mDb.open())
+        return failOpen(mDb.lastError().text());
     mState = State::Browse;
-    if (!readColumns() || !setIndex(QString())) {
-        const QString why = mError;
-        close();
-        return fail(QStringLiteral("Kan inte öppna tabellen %1 i filen %2: %3")
-                        .arg(name, QDir::toNativeSeparators(mFilePath), why));
-    }
-    mRowQuery = std::make_unique<QSqlQuery>(mDb);
-    mRowQuery->setForwardOnly(true);
-    if (!mRowQuery->prepare(
-            QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(mName)))) {
-        const QString why = mRowQuery->lastError().text();
-        close();
-        return fail(QStringLiteral("Kan inte öppna tabellen %1 i filen %2: %3")
-                        .arg(name, QDir::toNativeSeparators(mFilePath), why));
-    }
+    if (!readColumns() || !prepareQueries() || !setIndex(QString()))
+        return failOpen(mError);
+    noticeOutsideChanges();
     first();
     return true;
 }
@@ -133,6 +126,9 @@ bool Table::open(const QString& directory, const QString& name)
 void Table::close()
 {
     mRowQuery.reset();
+    mVersionQuery.reset();
+    mFindKeyQuery.reset();
+    mFindNearestQuery.reset();
     if (mDb.isValid()) {
         mDb.close();
         mDb = QSqlDatabase();
@@ -142,13 +138,17 @@ void Table::close()
     mState = State::Closed;
     mColumns.clear();
     mPositionOfName.clear();
+    mPositionOfFoldedName.clear();
+    mAllColumns.clear();
     mIndexName.clear();
     mKey.clear();
     mRowids.clear();
     mPositionOfRowid.clear();
     mPos = -1;
-    invalidateRow();
-    mCachedValues.clear();
+    mDataVersion = -1;
+    mWalking = false;
+    mReadColumns.clear();
+    mRows.clear();
     mEditRowid = -1;
     mBuffer.clear();
     mModified.clear();
@@ -166,11 +166,28 @@ bool Table::readColumns()
         c.kind = affinity == 1   ? ColumnKind::Integer
                  : affinity == 2 ? ColumnKind::Real
                                  : ColumnKind::Text;
-        mPositionOfName.insert(c.name.toCaseFolded(), int(mColumns.size()));
+        mPositionOfName.insert(c.name, int(mColumns.size()));
+        mPositionOfFoldedName.insert(c.name.toCaseFolded(), int(mColumns.size()));
         mColumns.push_back(c);
     }
     if (mColumns.isEmpty())
         return fail(QStringLiteral("tabellen finns inte i filen"));
+    mAllColumns = QBitArray(mColumns.size(), true);
+    mReadColumns = QBitArray(mColumns.size());
+    return true;
+}
+
+bool Table::prepareQueries()
+{
+    mRowQuery = std::make_unique<QSqlQuery>(mDb);
+    mRowQuery->setForwardOnly(true);
+    if (!mRowQuery->prepare(
+            QStringLiteral("SELECT rowid, * FROM %1 WHERE rowid = ?").arg(quoted(mName))))
+        return fail(mRowQuery->lastError().text());
+    mVersionQuery = std::make_unique<QSqlQuery>(mDb);
+    mVersionQuery->setForwardOnly(true);
+    if (!mVersionQuery->prepare(QStringLiteral("PRAGMA data_version")))
+        return fail(mVersionQuery->lastError().text());
     return true;
 }
 
@@ -181,7 +198,11 @@ QString Table::fieldName(int position) const
 
 int Table::fieldPosition(const QString& fieldName) const
 {
-    return mPositionOfName.value(fieldName.toCaseFolded(), -1);
+    // Most callers spell the name as the file does; only the others pay for case folding.
+    const auto exact = mPositionOfName.constFind(fieldName);
+    if (exact != mPositionOfName.constEnd())
+        return *exact;
+    return mPositionOfFoldedName.value(fieldName.toCaseFolded(), -1);
 }
 
 bool Table::setIndex(const QString& indexName)
@@ -238,11 +259,13 @@ bool Table::setIndex(const QString& indexName)
     const QString oldName = mIndexName;
     mKey = key;
     mIndexName = storedName;
-    if (!loadOrder()) {
+    if (!prepareFinders() || !loadOrder()) {
+        const QString why = mError;
         mKey = oldKey;
         mIndexName = oldName;
+        prepareFinders();
         loadOrder();
-        return false;
+        return fail(why);
     }
     if (keep >= 0 && mPositionOfRowid.contains(keep))
         moveToRowid(keep);
@@ -276,6 +299,31 @@ QString Table::keyExpression() const
     return p;
 }
 
+bool Table::prepareFinders()
+{
+    mFindKeyQuery.reset();
+    mFindNearestQuery.reset();
+    if (mKey.isEmpty())
+        return true;
+    // Only the rowid: the row itself is fetched once it is read, and a miss costs next to
+    // nothing.
+    auto findKey = std::make_unique<QSqlQuery>(mDb);
+    findKey->setForwardOnly(true);
+    if (!findKey->prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY %3 LIMIT 1")
+                              .arg(quoted(mName), keyExpression(), orderClause())))
+        return fail(findKey->lastError().text());
+    auto findNearest = std::make_unique<QSqlQuery>(mDb);
+    findNearest->setForwardOnly(true);
+    const QString op = mKey.first().descending ? QStringLiteral("<=") : QStringLiteral(">=");
+    if (!findNearest->prepare(
+            QStringLiteral("SELECT rowid FROM %1 WHERE %2 %3 ? ORDER BY %4 LIMIT 1")
+                .arg(quoted(mName), keyExpression(), op, orderClause())))
+        return fail(findNearest->lastError().text());
+    mFindKeyQuery = std::move(findKey);
+    mFindNearestQuery = std::move(findNearest);
+    return true;
+}
+
 bool Table::loadOrder()
 {
     QSqlQuery q(mDb);
@@ -291,8 +339,23 @@ bool Table::loadOrder()
     mPositionOfRowid.reserve(mRowids.size());
     for (int i = 0; i < mRowids.size(); ++i)
         mPositionOfRowid.insert(mRowids[i], i);
-    invalidateRow();
+    mRows.clear();
     return true;
+}
+
+bool Table::noticeOutsideChanges()
+{
+    // data_version moves when another connection commits to the file, never for our own writes.
+    QSqlQuery& q = *mVersionQuery;
+    qint64 version = -1;
+    if (q.exec() && q.next())
+        version = q.value(0).toLongLong();
+    q.finish();
+    if (version == mDataVersion)
+        return true;
+    const bool justOpened = mDataVersion < 0;
+    mDataVersion = version;
+    return justOpened || refresh();
 }
 
 bool Table::refresh()
@@ -313,13 +376,18 @@ bool Table::refresh()
 void Table::moveToRowid(qint64 rowid)
 {
     mPos = mPositionOfRowid.value(rowid, -1);
+    mWalking = false;
 }
 
 bool Table::first()
 {
     if (mState != State::Browse)
         return false;
+    noticeOutsideChanges();
+    // Each walk learns afresh which fields it reads.
+    mReadColumns.fill(false);
     mPos = mRowids.isEmpty() ? -1 : 0;
+    mWalking = false;
     return !eof();
 }
 
@@ -328,6 +396,7 @@ bool Table::next()
     if (mState != State::Browse || eof())
         return false;
     ++mPos;
+    mWalking = true;
     return !eof();
 }
 
@@ -336,6 +405,7 @@ bool Table::last()
     if (mState != State::Browse)
         return false;
     mPos = int(mRowids.size()) - 1;
+    mWalking = false;
     return !eof();
 }
 
@@ -343,81 +413,117 @@ bool Table::findKey(const QVariant& key)
 {
     if (mState != State::Browse)
         return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
-    if (mKey.isEmpty())
+    if (!mFindKeyQuery)
         return fail(QStringLiteral("Tabellen %1 har ingen nyckel.").arg(mName));
-    QSqlQuery q(mDb);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? ORDER BY %3 LIMIT 1")
-                  .arg(quoted(mName), keyExpression(), orderClause()));
+    if (!noticeOutsideChanges())
+        return false;
+    QSqlQuery& q = *mFindKeyQuery;
     q.addBindValue(key);
     if (!q.exec())
         return fail(q.lastError().text());
-    if (!q.next())
-        return false;
-    const qint64 rowid = q.value(0).toLongLong();
-    // A row added through another connection is not in the loaded order yet.
-    if (!mPositionOfRowid.contains(rowid) && !loadOrder())
-        return false;
-    if (!mPositionOfRowid.contains(rowid))
-        return false;
-    moveToRowid(rowid);
-    return true;
+    const bool found = q.next();
+    const qint64 rowid = found ? q.value(0).toLongLong() : -1;
+    q.finish();
+    return found && moveToFoundRow(rowid);
 }
 
 bool Table::findNearest(const QString& text)
 {
     if (mState != State::Browse)
         return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
-    if (mKey.isEmpty())
+    if (!mFindNearestQuery)
         return fail(QStringLiteral("Tabellen %1 har ingen nyckel.").arg(mName));
-    QSqlQuery q(mDb);
-    q.setForwardOnly(true);
-    const QString op = mKey.first().descending ? QStringLiteral("<=") : QStringLiteral(">=");
-    q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 %3 ? ORDER BY %4 LIMIT 1")
-                  .arg(quoted(mName), keyExpression(), op, orderClause()));
+    if (!noticeOutsideChanges())
+        return false;
+    QSqlQuery& q = *mFindNearestQuery;
     q.addBindValue(text);
     if (!q.exec())
         return fail(q.lastError().text());
-    if (q.next()) {
-        const qint64 rowid = q.value(0).toLongLong();
-        if (!mPositionOfRowid.contains(rowid))
-            loadOrder();
-        if (mPositionOfRowid.contains(rowid)) {
-            moveToRowid(rowid);
-            return true;
-        }
-    }
-    return last();
+    const bool found = q.next();
+    const qint64 rowid = found ? q.value(0).toLongLong() : -1;
+    q.finish();
+    return (found && moveToFoundRow(rowid)) || last();
 }
 
-const QVector<QVariant>* Table::currentValues() const
+bool Table::moveToFoundRow(qint64 rowid)
 {
-    if (mState == State::Edit || mState == State::Insert)
-        return &mBuffer;
-    if (mState != State::Browse || eof())
-        return nullptr;
-    const qint64 rowid = mRowids[mPos];
-    if (rowid != mCachedRowid) {
-        mCachedValues.clear();
-        mRowQuery->addBindValue(rowid);
-        if (mRowQuery->exec() && mRowQuery->next()) {
-            mCachedValues.reserve(mColumns.size());
-            for (int i = 0; i < mColumns.size(); ++i)
-                mCachedValues.push_back(mRowQuery->value(i));
-        }
-        mRowQuery->finish();
-        mCachedRowid = rowid;
+    if (!mPositionOfRowid.contains(rowid))
+        return false;
+    moveToRowid(rowid);
+    return true;
+}
+
+void Table::storeRow(const QSqlQuery& q, const QBitArray& columns) const
+{
+    FetchedRow row{QVector<QVariant>(mColumns.size()), columns};
+    int at = 1; // value 0 is the rowid
+    for (int i = 0; i < mColumns.size(); ++i)
+        if (columns.testBit(i))
+            row.values[i] = q.value(at++);
+    mRows.insert(q.value(0).toLongLong(), std::move(row));
+}
+
+void Table::fetchRows(int fromPos, int count, const QBitArray& columns) const
+{
+    if (mRows.size() > kMaxFetchedRows)
+        mRows.clear();
+    count = std::min(count, int(mRowids.size()) - fromPos);
+    if (count <= 1 && columns == mAllColumns) {
+        QSqlQuery& q = *mRowQuery;
+        q.addBindValue(mRowids[fromPos]);
+        if (q.exec() && q.next())
+            storeRow(q, columns);
+        q.finish();
+        return;
     }
+    QStringList names{QStringLiteral("rowid")};
+    for (int i = 0; i < mColumns.size(); ++i)
+        if (columns.testBit(i))
+            names << quoted(mColumns[i].name);
+    QStringList ids;
+    ids.reserve(count);
+    for (int i = fromPos; i < fromPos + count; ++i)
+        ids << QString::number(mRowids[i]);
+    QSqlQuery q(mDb);
+    q.setForwardOnly(true);
+    if (!q.exec(
+            QStringLiteral("SELECT %1 FROM %2 WHERE rowid IN (%3)")
+                .arg(names.join(QStringLiteral(", ")), quoted(mName), ids.join(QLatin1Char(',')))))
+        return;
+    while (q.next())
+        storeRow(q, columns);
+}
+
+const Table::FetchedRow* Table::currentRow(int position) const
+{
+    const qint64 rowid = mRowids[mPos];
+    auto it = mRows.constFind(rowid);
+    if (it != mRows.constEnd() && it->present.testBit(position))
+        return &*it;
+    if (it == mRows.constEnd() && mWalking && mReadColumns.count(true) > 0) {
+        // Walking on: the rows to come, with the fields read so far, in one query.
+        QBitArray wanted = mReadColumns;
+        wanted.setBit(position);
+        fetchRows(mPos, kFetchBlock, wanted);
+    } else {
+        fetchRows(mPos, 1, mAllColumns);
+    }
+    it = mRows.constFind(rowid);
     // A row deleted through another connection reads as empty.
-    return mCachedValues.isEmpty() ? nullptr : &mCachedValues;
+    return it == mRows.constEnd() ? nullptr : &*it;
 }
 
 QVariant Table::value(int position) const
 {
     if (position < 0 || position >= mColumns.size())
         return {};
-    const QVector<QVariant>* row = currentValues();
-    return row ? row->at(position) : QVariant();
+    if (mState == State::Edit || mState == State::Insert)
+        return mBuffer.at(position);
+    if (mState != State::Browse || eof())
+        return {};
+    mReadColumns.setBit(position);
+    const FetchedRow* row = currentRow(position);
+    return row ? row->values.at(position) : QVariant();
 }
 
 QString Table::text(int position) const
@@ -462,10 +568,11 @@ bool Table::edit()
         return true;
     if (mState != State::Browse)
         return fail(QStringLiteral("Tabellen %1: en post läggs till.").arg(mName));
-    const QVector<QVariant>* row = currentValues();
-    if (!row)
+    if (eof())
         return fail(QStringLiteral("Tabellen %1: ingen aktuell post att ändra.").arg(mName));
-    mBuffer = *row;
+    mBuffer = QVector<QVariant>(mColumns.size());
+    for (int i = 0; i < mColumns.size(); ++i)
+        mBuffer[i] = value(i);
     mModified = QVector<bool>(mColumns.size(), false);
     mEditRowid = mRowids[mPos];
     mState = State::Edit;
@@ -583,6 +690,8 @@ bool Table::post()
                             .arg(mName, q.lastError().text()));
         if (mState == State::Insert)
             rowid = q.lastInsertId().toLongLong();
+        else if (q.numRowsAffected() == 0)
+            return fail(QStringLiteral("Tabellen %1: posten finns inte längre.").arg(mName));
     }
 
     mState = State::Browse;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBitArray>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
@@ -16,10 +17,12 @@ namespace velmora {
 // current row are read by name or by 0-based position, and rows are appended, edited, posted
 // and deleted. The file must already exist; a Table never creates or restructures one.
 //
-// The row order of the selected index is loaded once as a list of rowids, and the values of the
-// current row are fetched by rowid when first read, so walking a table costs one small query
-// per row. Every successful write reloads the order, so the cursor stays right after posts and
-// deletes; refresh() does the same after another connection has changed the file.
+// The row order of the selected index is loaded once as a list of rowids, and row values are
+// fetched by rowid when first read: a whole row after a jump (find, first, last), and while
+// walking on with next() a block of the rows to come, holding only the fields the walk has read
+// so far. Each query costs far more than the rows it returns, so this keeps a walk over a
+// register to a few queries. Every successful write reloads the order; changes made through
+// another connection are noticed by the next find or first() (or refresh()).
 class Table
 {
 public:
@@ -162,14 +165,26 @@ private:
         bool descending = false;
     };
 
+    // Fetched values of one row; `present` marks the fields the fetch included.
+    struct FetchedRow
+    {
+        QVector<QVariant> values;
+        QBitArray present;
+    };
+
     bool fail(const QString& message);
     bool readColumns();
     bool loadOrder();
+    bool prepareQueries();
+    bool prepareFinders();
     QString orderClause() const;
     QString keyExpression() const;
     void moveToRowid(qint64 rowid);
-    void invalidateRow() { mCachedRowid = -1; }
-    const QVector<QVariant>* currentValues() const;
+    bool moveToFoundRow(qint64 rowid);
+    bool noticeOutsideChanges();
+    void storeRow(const QSqlQuery& q, const QBitArray& columns) const;
+    void fetchRows(int fromPos, int count, const QBitArray& columns) const;
+    const FetchedRow* currentRow(int position) const;
     bool convertForColumn(int position, const QVariant& in, QVariant* out);
 
     QString mName;
@@ -180,17 +195,25 @@ private:
     QString mError;
 
     QVector<Column> mColumns;
-    QHash<QString, int> mPositionOfName; // case-folded field name -> position
+    QHash<QString, int> mPositionOfName;       // field name as stored -> position
+    QHash<QString, int> mPositionOfFoldedName; // case-folded field name -> position
+    QBitArray mAllColumns;
 
     QString mIndexName;
     QVector<KeyPart> mKey; // empty: rowid order
     QVector<qint64> mRowids;
     QHash<qint64, int> mPositionOfRowid;
     int mPos = -1;
+    qint64 mDataVersion = -1;
 
-    std::unique_ptr<QSqlQuery> mRowQuery;
-    mutable qint64 mCachedRowid = -1;
-    mutable QVector<QVariant> mCachedValues;
+    std::unique_ptr<QSqlQuery> mRowQuery;     // one whole row by rowid
+    std::unique_ptr<QSqlQuery> mVersionQuery; // changes committed by other connections
+    std::unique_ptr<QSqlQuery> mFindKeyQuery; // for the selected index
+    std::unique_ptr<QSqlQuery> mFindNearestQuery;
+
+    bool mWalking = false;                   // the cursor got here by next()
+    mutable QBitArray mReadColumns;          // fields read since the walk began
+    mutable QHash<qint64, FetchedRow> mRows; // by rowid
 
     qint64 mEditRowid = -1;
     QVector<QVariant> mBuffer;

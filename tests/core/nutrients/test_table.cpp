@@ -309,3 +309,78 @@ TEST(TableLayouts, EveryTableOpensWithItsIndexes)
 }
 
 } // namespace
+
+namespace {
+
+// Long enough for a walk to read its rows in several blocks.
+TEST(TableWalk, ReadsTheRightValuesWhicheverFieldsAWalkTouches)
+{
+    QTemporaryDir dir;
+    QList<test::FoodFixture> foods;
+    for (int i = 0; i < 300; ++i) {
+        test::FixtureRow fields;
+        if (i % 7 != 0)
+            fields.insert("19", double(i));
+        foods.push_back({QString::asprintf("c%03d", i), QString::asprintf("n%03d", i), fields});
+    }
+    ASSERT_TRUE(test::makeFoodTable(dir.path(), "lunova100", foods));
+    Table t;
+    ASSERT_TRUE(t.open(dir.path(), "lunova100"));
+
+    int i = 0;
+    for (bool ok = t.first(); ok; ok = t.next(), ++i) {
+        ASSERT_EQ(t.text(0), QString::asprintf("c%03d", i));
+        if (i % 50 == 3) { // fields the walk has not read before, now and then
+            EXPECT_EQ(t.text("Livsmedel"), QString::asprintf("n%03d", i));
+            EXPECT_EQ(t.isNull(18), i % 7 == 0) << i;
+            EXPECT_EQ(t.number(18), i % 7 == 0 ? 0.0 : i) << i;
+        }
+    }
+    EXPECT_EQ(i, 300);
+
+    i = 0;
+    for (bool ok = t.first(); ok; ok = t.next(), ++i)
+        ASSERT_EQ(t.text(1), QString::asprintf("n%03d", i));
+
+    // A row read partly during a walk is read whole when found again.
+    ASSERT_TRUE(t.findKey("c200"));
+    EXPECT_EQ(t.number(18), 200);
+    EXPECT_EQ(t.text(1), "n200");
+}
+
+TEST(TableWalk, SeesChangesMadeThroughAnotherConnection)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::makeFoodTable(dir.path(), "egna",
+                                    {{"egna001", "Gröt", {}}, {"egna002", "Soppa", {}}}));
+    Table reader;
+    Table writer;
+    ASSERT_TRUE(reader.open(dir.path(), "egna"));
+    ASSERT_TRUE(writer.open(dir.path(), "egna"));
+    ASSERT_TRUE(reader.findKey("egna002"));
+    EXPECT_EQ(reader.text(1), "Soppa");
+
+    ASSERT_TRUE(writer.findKey("egna002"));
+    ASSERT_TRUE(writer.edit());
+    ASSERT_TRUE(writer.setField("Livsmedel", "Fisksoppa"));
+    ASSERT_TRUE(writer.post());
+    ASSERT_TRUE(writer.append());
+    ASSERT_TRUE(writer.setField("Kod", "egna000"));
+    ASSERT_TRUE(writer.post());
+
+    ASSERT_TRUE(reader.findKey("egna002"));
+    EXPECT_EQ(reader.text(1), "Fisksoppa");
+    EXPECT_EQ(reader.recordCount(), 3);
+    ASSERT_TRUE(reader.first());
+    EXPECT_EQ(reader.text(0), "egna000");
+
+    ASSERT_TRUE(writer.findKey("egna001"));
+    ASSERT_TRUE(writer.remove());
+    ASSERT_TRUE(reader.edit()) << "the reader is still on egna000";
+    ASSERT_TRUE(reader.setField(1, "x"));
+    ASSERT_TRUE(reader.post());
+    ASSERT_TRUE(reader.first());
+    EXPECT_EQ(reader.recordCount(), 2) << "a walk starts from the file as it is now";
+}
+
+} // namespace
