@@ -1,0 +1,110 @@
+#include "app/workingfiles.h"
+
+#include "app/textfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+// The first line of a text file, or nullopt when the file cannot be read or has no line.
+std::optional<QString> firstLine(const QString& path)
+{
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines || lines->isEmpty())
+        return std::nullopt;
+    return lines->first();
+}
+
+} // namespace
+
+std::optional<QString> workingDirectoryForProgram(const QString& programFilePath,
+                                                  const QString& expectedFileName)
+{
+    // Only the file name itself is compared. Looking for the name anywhere in the path would cut
+    // a path such as /home/velmora/bin/velmora at the first "velmora" and start in /home.
+    const QFileInfo program(programFilePath);
+    if (programFilePath.isEmpty() || program.fileName() != expectedFileName)
+        return std::nullopt;
+    return program.absolutePath();
+}
+
+QString enterWorkingDirectory(const QString& programFilePath, const QString& expectedFileName)
+{
+    if (const auto dir = workingDirectoryForProgram(programFilePath, expectedFileName))
+        QDir::setCurrent(*dir); // a failed change is ignored: the current directory stays
+    return QDir::currentPath();
+}
+
+CountryFeatures countryFeatures(const QString& countryCode)
+{
+    CountryFeatures f;
+    if (countryCode == QLatin1String("S")) {
+        f.checkedTable = NationalTable::Swedish;
+        f.searchBoxText = QStringLiteral("Sök");
+        f.startLanguage = 1;
+    } else if (countryCode == QLatin1String("X")) {
+        f.hidesLanguageChoice = true;
+        f.checkedTable = NationalTable::Swedish;
+        f.searchBoxText = QStringLiteral("Sök");
+        f.startLanguage = 1;
+    } else if (countryCode == QLatin1String("N")) {
+        f.checkedTable = NationalTable::Norwegian;
+        f.searchBoxText = QStringLiteral("Sök");
+        f.startLanguage = 4;
+    } else if (countryCode == QLatin1String("D")) {
+        f.breakfastButtonName = QStringLiteral("M-mad");
+        f.breakfastLongName = QStringLiteral("Morgenmad");
+        f.checkedTable = NationalTable::Danish;
+        f.searchBoxText = QStringLiteral("Sök");
+        f.startLanguage = 3;
+    } else if (countryCode == QLatin1String("E")) {
+        f.breakfastButtonName = QStringLiteral("B-fast");
+        f.breakfastLongName = QStringLiteral("BreakFast");
+        f.checkedTable = NationalTable::Swedish;
+        f.searchBoxText = QStringLiteral("Find");
+        f.startLanguage = 2;
+    }
+    return f;
+}
+
+QString readCountryCode(const QString& path)
+{
+    return firstLine(path).value_or(QStringLiteral("S")).toUpper();
+}
+
+QString readCalculationDirectory(const QString& path)
+{
+    return firstLine(path).value_or(QStringLiteral("."));
+}
+
+QString readEditingPassword(const QString& path, const QString& defaultPassword)
+{
+    QString password = defaultPassword;
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines)
+        return password;
+    // Every line replaces the one before, so the last line is the password. An empty line does
+    // not: a stray blank line at the end of the file would otherwise leave an empty password
+    // that an empty entry in the lock prompt matches.
+    for (const QString& line : *lines) {
+        if (!line.isEmpty())
+            password = line;
+    }
+    return password;
+}
+
+WorkingFiles WorkingFiles::read(const QString& workingDirectory, const AppSettings& settings)
+{
+    const QDir dir(workingDirectory);
+    WorkingFiles files;
+    files.countryCode = readCountryCode(dir.filePath(countryFileName()));
+    files.calculationDirectory = readCalculationDirectory(dir.filePath(initDirFileName()));
+    files.editingPassword =
+        readEditingPassword(dir.filePath(passwordFileName()), settings.defaultPassword);
+    return files;
+}
+
+} // namespace velmora
