@@ -166,6 +166,14 @@ TEST_F(TableTest, OpeningNeverCreatesAMissingOrBrokenTable)
     EXPECT_TRUE(t.errorString().contains("dabas.db"));
 
     EXPECT_TRUE(t.open(dir.path(), "lunova100")) << "the same object opens a good table after";
+
+    // Characters that mean something in a database address are just part of the folder name.
+    const QString odd = QDir(dir.path()).filePath("mapp med # och ? och %20");
+    ASSERT_TRUE(QDir().mkpath(odd));
+    ASSERT_TRUE(test::makeFoodTable(odd, "egna", {{"egna001", "Gröt", {}}}));
+    ASSERT_TRUE(t.open(odd, "egna")) << t.errorString().toStdString();
+    EXPECT_EQ(t.text(1), "Gröt");
+    EXPECT_EQ(QDir(odd).entryList(QDir::Files), QStringList({"egna.db"}));
 }
 
 TEST_F(TableTest, AppendEditAndDeleteKeepTheOrderRight)
