@@ -142,11 +142,6 @@ const FoodGroup* findGroup(const QString& grouping)
 
 } // namespace
 
-const std::vector<FoodGroup>& foodGroups()
-{
-    return kFoodGroups;
-}
-
 QStringList agencyHeadings()
 {
     QStringList headings;

@@ -21,9 +21,6 @@ struct FoodGroup
     double defaultGrams;
 };
 
-// The agency's groupings in the order of the table in agencytable.cpp.
-const std::vector<FoodGroup>& foodGroups();
-
 // One food of the agency table, already in register layout.
 struct AgencyFood
 {
