@@ -109,7 +109,8 @@ const FoodFieldRow kFoodFields[] = {
     {92, "enhet3", "enhet3", FieldType::Text, 16},
     {93, "port4", "port4", FieldType::Real, 0},
     {94, "enhet4", "enhet4", FieldType::Text, 16},
-    {95, "extrastring", "extrastring", FieldType::Text, 20},    {96, "www", "www", FieldType::Text, 60},
+    {95, "extrastring", "extrastring", FieldType::Text, 20},
+    {96, "www", "www", FieldType::Text, 60},
 };
 
 QString quoted(const QString& name)
@@ -185,14 +186,14 @@ TableLayout tableLayout(const QString& tableName)
     TableLayout t;
     t.name = tableName;
     const auto foodIndexes = [](bool grossartnr) {
-        std::vector<std::pair<QString, QString>> ix{{QStringLiteral("livsmedel"),
-                                                     QStringLiteral("Livsmedel")}};
+        std::vector<std::pair<QString, QString>> ix{
+            {QStringLiteral("livsmedel"), QStringLiteral("Livsmedel")}};
         if (grossartnr)
             ix.push_back({QStringLiteral("grossartnr"), QStringLiteral("Grossartnr")});
         return ix;
     };
-    if (tableName == QLatin1String("lunova100") || tableName == QLatin1String("lunova2005")
-        || tableName == QLatin1String("egna")) {
+    if (tableName == QLatin1String("lunova100") || tableName == QLatin1String("lunova2005") ||
+        tableName == QLatin1String("egna")) {
         t.fields = foodRegisterFields(FoodNaming::Long);
         t.primaryKey = QStringLiteral("Kod");
         t.indexes = foodIndexes(tableName == QLatin1String("lunova100"));
@@ -204,8 +205,8 @@ TableLayout tableLayout(const QString& tableName)
         t.fields = foodRegisterFields(FoodNaming::Short, 24);
         t.primaryKey = QStringLiteral("Kod");
         t.indexes = foodIndexes(false);
-    } else if (tableName == QLatin1String("normer")
-               || tableName == QLatin1String("normkroppsvikt")) {
+    } else if (tableName == QLatin1String("normer") ||
+               tableName == QLatin1String("normkroppsvikt")) {
         t.fields = normFields();
         t.primaryKey = QStringLiteral("Nr");
     } else if (tableName == QLatin1String("recept") || tableName == QLatin1String("recept2")) {
@@ -224,11 +225,11 @@ TableLayout tableLayout(const QString& tableName)
 
 QStringList allTableNames()
 {
-    return {QStringLiteral("lunova100"), QStringLiteral("lunova2005"),
-            QStringLiteral("fabrikant"), QStringLiteral("egna"),
-            QStringLiteral("dabas"),     QStringLiteral("normer"),
+    return {QStringLiteral("lunova100"),      QStringLiteral("lunova2005"),
+            QStringLiteral("fabrikant"),      QStringLiteral("egna"),
+            QStringLiteral("dabas"),          QStringLiteral("normer"),
             QStringLiteral("normkroppsvikt"), QStringLiteral("recept"),
-            QStringLiteral("recept2"),   QStringLiteral("receptutskrift")};
+            QStringLiteral("recept2"),        QStringLiteral("receptutskrift")};
 }
 
 QString tableFileName(const QString& tableName)

@@ -1,0 +1,91 @@
+#include "app/appsettings.h"
+#include "fixturetables.h"
+#include "nutrients/foodregisters.h"
+#include "nutrients/productlink.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+TEST(ProductLink, SafeWebAddresses)
+{
+    const struct
+    {
+        const char* url;
+        bool safe;
+    } cases[] = {
+        {"https://www.example.se/a?b=1", true},
+        {"HTTP://Example.se", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"www.example.se", false}, // only webAddressFromField completes a bare address
+        {"https://", false},
+        {"https://user:secret@example.se/", false},
+        {"https://example.se/a b", false},
+        {"https://example.se/\n", false},
+        {"mailto:a@example.se", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSafeWebAddress(c.url), c.safe) << c.url;
+
+    EXPECT_EQ(webAddressFromField("  www.example.se/x "), "https://www.example.se/x");
+    EXPECT_EQ(webAddressFromField("http://example.se"), "http://example.se");
+    EXPECT_EQ(webAddressFromField("file:///etc/passwd"), "");
+    EXPECT_EQ(webAddressFromField("javascript:alert(1)"), "");
+}
+
+TEST(ProductLink, AddressForEachKindOfCode)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(test::makeFoodTable(dir.path(), "lunova100", {{"4_1234", "Ärtor", {}}}));
+    ASSERT_TRUE(test::makeFoodTable(dir.path(), "lunova2005", {}));
+    ASSERT_TRUE(
+        test::makeFoodTable(dir.path(), "fabrikant",
+                            {{"NEST1", "Välling", {{"www", "www.nestle.se/valling"}}},
+                             {"NEST2", "Gröt", {}},
+                             {"EVIL1", "Fil", {{"www", "file:///etc/passwd"}}},
+                             {"EVIL2", "Kex", {{"www", "javascript:alert(1)"}}},
+                             {"4_1234", "Fabrikantens ärtor", {{"www", "https://maker.se"}}}}));
+    ASSERT_TRUE(
+        test::makeFoodTable(dir.path(), "egna", {{"EGEN1", "Egen", {{"www", "https://x.se"}}}}));
+    ASSERT_TRUE(test::makeFoodTable(dir.path(), "dabas", {}));
+    FoodRegisters regs;
+    ASSERT_TRUE(regs.openAll(dir.path()));
+
+    AppSettings settings;
+    settings.nationalFoodPageBase = "https://food.example/FoodDetails/";
+    settings.productPageBase = "https://products.example/Detail/";
+
+    const struct
+    {
+        const char* code;
+        const char* address;
+    } cases[] = {
+        {"dab7310865004703", "https://products.example/Detail/07310865004703"},
+        {"dab12345678901234", "https://products.example/Detail/12345678901234"},
+        {"dab42", "https://products.example/Detail/00000000000042"},
+        {"dab", ""},
+        {"dab12/../x", ""},
+        {"4_1234", "https://food.example/FoodDetails/1234"}, // national wins over the maker
+        {"NEST1", "https://www.nestle.se/valling"},
+        {"NEST2", ""},
+        {"EVIL1", ""},
+        {"EVIL2", ""},
+        {"EGEN1", ""}, // own foods have no page
+        {"9_999", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(productPageAddress(c.code, regs, settings), c.address) << c.code;
+
+    // A host that is not http(s) in the settings file opens nothing either.
+    settings.nationalFoodPageBase = "file:///tmp/";
+    settings.productPageBase.clear();
+    EXPECT_EQ(productPageAddress("4_1234", regs, settings), "");
+    EXPECT_EQ(productPageAddress("dab7310865004703", regs, settings), "");
+}
+
+} // namespace
