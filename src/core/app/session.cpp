@@ -57,7 +57,6 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     mSelection.loadFromFile(selectionFilePath(mCalculationDirectory, workingDirectory));
     if (openNormTable())
         loadStartNorm();
-    mCaption = mNorm.title();
     loadSettings();
     mStartingUp = false;
     return true;
@@ -163,6 +162,7 @@ bool Session::openNormTable()
 void Session::loadStartNorm()
 {
     velmora::loadStartNorm(mNorm, mNormTable);
+    mCaption = mNorm.title();
 }
 
 bool Session::chooseStandardNorm(int number, Prompter& prompter)

@@ -122,7 +122,7 @@ public:
     const NormTable& normTable() const { return mNormTable; }
     // Opens the norm table in the working directory; false when it cannot be opened.
     bool openNormTable();
-    // Makes norm row 18 (or the first row) the active norm.
+    // Makes norm row 18 (or the first row) the active norm and its title the caption.
     void loadStartNorm();
     // Makes the norm row with the given number the active norm as a double-click in the norm
     // window does, then recalculates; false when there is no such row.

@@ -3,6 +3,7 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textfile.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -237,4 +238,23 @@ TEST_F(SessionTest, AlcoholDeleteAndUndoRecalculate)
     mSession.undo();
     EXPECT_EQ(calc.row(0, 0, 1).code, "wine");
     EXPECT_FLOAT_EQ(mSession.totals().mealSum(0, 0)[34], 10);
+}
+
+TEST(SessionOnBundledData, StartsWithNormRow18AndTheDeliveredSettings)
+{
+    Session session;
+    QString message;
+    ASSERT_TRUE(session.start(velmora::test::binDir(), &message)) << message.toStdString();
+    EXPECT_EQ(session.norm().number(), 18);
+    EXPECT_EQ(session.norm().title(), "Norm: Vuxen referens 2000 kcal");
+    EXPECT_EQ(session.caption(), "   Norm: Vuxen referens 2000 kcal         500 kcal/Frukost");
+    EXPECT_EQ(session.settings().mealDistribution(), session.calculation().mealDistribution());
+    EXPECT_FLOAT_EQ(session.calculation().mealShare(0), 0.25f);
+    EXPECT_EQ(session.totals().daySelectorTexts.value(0), "dag1");
+
+    // The delivered norms agree with themselves: choosing one shows only the choice.
+    ScriptedPrompter prompter;
+    ASSERT_TRUE(session.chooseStandardNorm(18, prompter));
+    EXPECT_EQ(prompter.messages(),
+              QStringList({"Vald Norm: Vuxen referens 2000 kcal   2000 kcal/dag"}));
 }
