@@ -9,8 +9,6 @@
 
 namespace velmora {
 
-class Calculation;
-
 // Energy per gram of a nutrient, in kJ x 100, as every energy share uses it.
 constexpr float kProteinEnergy = 1700.0f;
 constexpr float kFatEnergy = 3700.0f;

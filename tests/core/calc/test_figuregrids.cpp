@@ -116,3 +116,13 @@ TEST(Per100gGrid, UsesTheRoundedTotalOrTheCorrectedWeight)
     EXPECT_EQ(nothing.gramText, "0");
     EXPECT_EQ(nothing.rows[1][1], "");
 }
+
+TEST(GramsCellText, DashOneDecimalOrWholeGrams)
+{
+    const std::pair<float, const char*> cases[] = {
+        {0.0f, "-"},   {0.01f, "-"},  {0.02f, "0.0"},  {2.25f, "2.3"},  {9.9f, "9.9"},
+        {9.95f, "10"}, {10.0f, "10"}, {150.4f, "150"}, {150.5f, "151"},
+    };
+    for (const auto& [grams, text] : cases)
+        EXPECT_EQ(gramsCellText(grams), text) << grams;
+}
