@@ -119,7 +119,7 @@ public:
     ActiveNorm& norm() { return mNorm; }
     const ActiveNorm& norm() const { return mNorm; }
     // The norm table (open after start()).
-    const NormTable& normTable() const { return mNormTable; }
+    NormTable& normTable() { return mNormTable; }
     // Opens the norm table in the working directory; false when it cannot be opened.
     bool openNormTable();
     // Makes norm row 18 (or the first row) the active norm and its title the caption.

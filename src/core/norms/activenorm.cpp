@@ -53,14 +53,14 @@ void ActiveNorm::loadRow(const NormRow& row)
     mValues = row.values;
 }
 
-void loadStartNorm(ActiveNorm& norm, const NormTable& table)
+void loadStartNorm(ActiveNorm& norm, NormTable& table)
 {
     if (const auto row = table.findRow(kStartNormNumber)) {
         norm.loadRow(*row);
-    } else if (const auto first = table.firstRow()) {
-        // Without row 18 the table stands on its first row; the number stays as it was.
+    } else if (const auto current = table.currentRow()) {
+        // Without row 18 the row the table stands on is loaded; the number stays as it was.
         const int number = norm.number();
-        norm.loadRow(*first);
+        norm.loadRow(*current);
         norm.setNumber(number);
     }
     norm.setTitle(titleFor(norm.name()));

@@ -111,9 +111,9 @@ private:
 // The number of the norm row made active at start.
 constexpr int kStartNormNumber = 18;
 
-// Makes norm row 18 the active norm (the first row when there is none; nothing when the table
-// is empty), titled "Norm: " + name, kind "standardnorm".
-void loadStartNorm(ActiveNorm& norm, const NormTable& table);
+// Makes norm row 18 the active norm (the row the table stands on when there is none, the first
+// after opening; nothing when the table is empty), titled "Norm: " + name, kind "standardnorm".
+void loadStartNorm(ActiveNorm& norm, NormTable& table);
 
 // The messages of the energy check of norm values, in the order they are shown: kJ against
 // kcal x 4.21 (more than 200 apart) and kJ against the energy givers (more than 50 apart).

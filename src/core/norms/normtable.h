@@ -1,38 +1,36 @@
 #pragma once
 
 #include "norms/activenorm.h"
+#include "nutrients/table.h"
 
 #include <QString>
-#include <memory>
 #include <optional>
 
 namespace velmora {
 
-// Read access to the norm table "normer" in a directory: rows by number, values by position.
+// The norm table "normer" in the working directory, read the way the norms use it: a cursor on
+// the primary index (Nr), rows found by number, values read by field position.
 class NormTable
 {
 public:
-    NormTable();
-    ~NormTable();
-    NormTable(const NormTable&) = delete;
-    NormTable& operator=(const NormTable&) = delete;
-
     // The table's name in the working directory.
     static QString tableName() { return QStringLiteral("normer"); }
 
-    // Opens the table in the given directory; false when it cannot be opened.
+    // Opens the table in the given directory on its first row; false when it cannot be opened.
     bool open(const QString& directory);
     // Whether the table is open.
-    bool isOpen() const;
-    // The row with the given number, or nullopt.
-    std::optional<NormRow> findRow(int number) const;
-    // The first row in number order (where the table stands after a failed look-up), or
-    // nullopt when the table is empty or not open.
-    std::optional<NormRow> firstRow() const;
+    bool isOpen() const { return mTable.isOpen(); }
+    // Moves to the row with the given number on the primary index and returns it; nullopt, the
+    // cursor left where it was, when there is none.
+    std::optional<NormRow> findRow(int number);
+    // The row the cursor stands on (the first row after opening), or nullopt when the table is
+    // empty or not open.
+    std::optional<NormRow> currentRow() const;
+    // The underlying table, for the norm window's editing.
+    Table& table() { return mTable; }
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    Table mTable;
 };
 
 } // namespace velmora

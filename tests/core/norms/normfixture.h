@@ -1,19 +1,16 @@
 #pragma once
 
-#include "norms/activenorm.h"
+#include "fixturetables.h"
 #include "nutrients/tablelayout.h"
 
-#include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QVariant>
-#include <gtest/gtest.h>
 #include <map>
+#include <vector>
 
 namespace velmora::test {
 
 // A norm table row for a fixture: number, name and the values of some slots; the other value
-// fields stay empty (NULL) unless `fillRest` gives them a value.
+// fields stay empty.
 struct NormFixtureRow
 {
     int number = 0;
@@ -24,37 +21,14 @@ struct NormFixtureRow
 // Creates normer.db with its real layout in `dir` and the given rows.
 inline bool makeNormTable(const QString& dir, const std::vector<NormFixtureRow>& rows)
 {
-    const TableLayout layout = tableLayout(QStringLiteral("normer"));
-    const QString connection = QStringLiteral("norm-fixture");
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        db.setDatabaseName(QDir(dir).filePath(tableFileName(layout.name)));
-        ok = db.open();
-        QSqlQuery q(db);
-        for (const QString& sql : createTableSql(layout))
-            ok = ok && q.exec(sql);
-        for (const NormFixtureRow& row : rows) {
-            QStringList columns{QStringLiteral("\"Nr\""), QStringLiteral("\"Norm\"")};
-            QVariantList values{row.number, row.name};
-            for (const auto& [slot, value] : row.values) {
-                columns << QLatin1Char('"') + layout.fields[kFirstNutrientField - 1 + slot].name +
-                               QLatin1Char('"');
-                values << value;
-            }
-            q.prepare(
-                QStringLiteral("INSERT INTO \"normer\" (%1) VALUES (%2)")
-                    .arg(columns.join(QLatin1Char(',')),
-                         QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(','))));
-            for (const QVariant& v : values)
-                q.addBindValue(v);
-            ok = ok && q.exec();
-        }
-        db.close();
+    QList<FixtureRow> fixtureRows;
+    for (const NormFixtureRow& row : rows) {
+        FixtureRow fields{{QStringLiteral("Nr"), row.number}, {QStringLiteral("Norm"), row.name}};
+        for (const auto& [slot, value] : row.values)
+            fields.insert(QString::number(slot + kFirstNutrientField), value);
+        fixtureRows << fields;
     }
-    QSqlDatabase::removeDatabase(connection);
-    EXPECT_TRUE(ok) << "norm fixture table";
-    return ok;
+    return makeTable(dir, QStringLiteral("normer"), fixtureRows);
 }
 
 } // namespace velmora::test

@@ -82,8 +82,9 @@ TEST(NormTable, StartLoadsRow18ByPosition)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(makeNormTable(
-        dir.path(), {{1, "Män 18-30 år", {{0, 11000.0}}},
-                     {18, "Kvinnor 31-60 år", {{0, 8000.0}, {1, 1900.0}, {33, 25.0}, {71, 3.5}}}}));
+        dir.path(),
+        {{1, "Män 18-30 år", {{0, 11000.0}}},
+         {18, "Kvinnor 31-60 år", {{0, 8000.0}, {1, 1900.0}, {33, 25.0}, {71, "3,5"}}}}));
     NormTable table;
     ASSERT_TRUE(table.open(dir.path()));
     ActiveNorm norm;
@@ -111,6 +112,12 @@ TEST(NormTable, StartWithoutRow18TakesTheFirstRowAndKeepsTheNumber)
     EXPECT_EQ(norm.name(), "Män 31-60 år");
     EXPECT_EQ(norm.values()[0], 10500.0f);
     EXPECT_EQ(norm.title(), "Norm: Män 31-60 år");
+
+    // A failed look-up leaves the table where it stood.
+    ASSERT_TRUE(table.findRow(24).has_value());
+    EXPECT_FALSE(table.findRow(99).has_value());
+    loadStartNorm(norm, table);
+    EXPECT_EQ(norm.name(), "Barn 2-5 år");
 }
 
 TEST(NormTable, MissingOrEmptyTableKeepsTheValues)
