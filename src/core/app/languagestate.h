@@ -28,7 +28,8 @@ struct LanguageSwitch
     QList<ControlCaption> mainWindowCaptions;
 
     // The message to show when the switch stopped (sprak.skv unreadable, or a line whose first
-    // field is not a number). Nothing below is then in effect.
+    // field is not a number). The built-in set, the features and the row labels are then not
+    // in effect.
     std::optional<QString> error;
 
     // Whether the built-in set was applied (no error).
@@ -50,6 +51,7 @@ struct LanguageSwitch
 class LanguageState
 {
 public:
+    // Creates the state of a run before any switch.
     LanguageState();
 
     // The current language number, 1 to 4.

@@ -10,7 +10,7 @@ namespace velmora {
 // switch overwrites only the texts its set names; every other text keeps what it held, so after
 // Danish and then English the texts English does not name stay Danish.
 //
-// Texts holding "%1" (and "%2") are filled in with QString::arg() by whoever shows them.
+// Texts holding "%1" are filled in with QString::arg() by whoever shows them.
 struct SharedTexts
 {
     // --- Meals and days ---
