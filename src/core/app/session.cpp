@@ -44,6 +44,9 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
         return false;
     }
     mCatalogue = catalogue.catalogue;
+    // The program does not go on with a half-opened set of registers.
+    if (!openRegisters(fatalMessage))
+        return false;
     mAlcoholFactor = kAlcoholEnergy;
     mRefreshFigures = true;
     mRefreshPerKg = false;
@@ -60,6 +63,15 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     loadSettings();
     mStartingUp = false;
     return true;
+}
+
+bool Session::openRegisters(QString* errorMessage)
+{
+    if (mRegisters.openAll(mWorkingDirectory))
+        return true;
+    if (errorMessage)
+        *errorMessage = mRegisters.errorString();
+    return false;
 }
 
 void Session::setCatalogue(const NutrientCatalogue& catalogue)

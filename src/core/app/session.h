@@ -9,6 +9,7 @@
 #include "norms/normtable.h"
 #include "norms/settings.h"
 #include "nutrients/nutrientcatalogue.h"
+#include "nutrients/foodregisters.h"
 #include "nutrients/nutrientselection.h"
 
 #include <QObject>
@@ -37,10 +38,10 @@ public:
     ~Session() override;
 
     // Runs the core part of start-up in a working directory: installation settings, working
-    // files (country code, calculation directory, editing password), the nutrient catalogue, a
-    // New reset without questions, the nutrient selection, the norm table with norm row 18, the
-    // settings file and one recalculation. Returns false, with the message to show before the
-    // program ends, when the nutrient catalogue cannot be read.
+    // files (country code, calculation directory, editing password), the nutrient catalogue, the
+    // food registers, a New reset without questions, the nutrient selection, the norm table with
+    // norm row 18, the settings file and one recalculation. Returns false, with the message to
+    // show before the program ends, when the nutrient catalogue or a register cannot be read.
     bool start(const QString& workingDirectory, QString* fatalMessage = nullptr);
 
     // The working directory (where the working files and tables are).
@@ -53,6 +54,13 @@ public:
     bool isStartingUp() const { return mStartingUp; }
     // Sets or clears the start-up flag.
     void setStartingUp(bool startingUp) { mStartingUp = startingUp; }
+    // The food registers (open after a successful start()).
+    FoodRegisters& registers() { return mRegisters; }
+    const FoodRegisters& registers() const { return mRegisters; }
+    // Opens the five food registers; false, with a message naming the file, when one cannot be
+    // opened (then none stays open).
+    bool openRegisters(QString* errorMessage = nullptr);
+
     // The calculation directory (first line of initdir.txt, or ".").
     const QString& calculationDirectory() const { return mCalculationDirectory; }
     // Sets the calculation directory.
@@ -209,6 +217,7 @@ private:
 
     NutrientCatalogue mCatalogue;
     NutrientSelection mSelection;
+    FoodRegisters mRegisters;
 
     Calculation mCalculation;
     QString mCalculationFileName;

@@ -3,6 +3,7 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textfile.h"
+#include "fixturetables.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -29,6 +30,8 @@ protected:
         write("velmora.para", "20\r\n30\r\n30\r\n20\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"
                               "15\r\n30\r\n55\r\n12.5\r\n7.5\r\n10\r\n");
         write("losenord.txt", "HEMLIS\r\n");
+        for (const char* name : {"lunova100", "lunova2005", "fabrikant", "egna", "dabas"})
+            ASSERT_TRUE(velmora::test::makeFoodTable(mDir.path(), name, {}));
         ASSERT_TRUE(velmora::test::makeNormTable(
             mDir.path(),
             {{18, "Kvinnor 31-60 år", {{0, 8400.0}, {1, 2000.0}, {4, 60.0}}},
@@ -81,6 +84,15 @@ TEST_F(SessionTest, StartStopsOnABrokenNutrientNameFile)
     QString message;
     EXPECT_FALSE(mSession.start(mDir.path(), &message));
     EXPECT_EQ(message, "Fel i namnfilen nvnamn.txt");
+}
+
+TEST_F(SessionTest, StartStopsOnAMissingRegisterAndNamesIt)
+{
+    ASSERT_TRUE(QFile::remove(mDir.filePath("egna.db")));
+    QString message;
+    EXPECT_FALSE(mSession.start(mDir.path(), &message));
+    EXPECT_TRUE(message.contains("egna.db")) << message.toStdString();
+    EXPECT_FALSE(mSession.registers().isOpen());
 }
 
 TEST_F(SessionTest, NewAsksBeforeClearingAModifiedCalculation)
