@@ -4,6 +4,8 @@
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
+#include "files/mealclipboard.h"
+#include "files/recentlists.h"
 #include "norms/activenorm.h"
 #include "norms/editinglock.h"
 #include "norms/normtable.h"
@@ -38,10 +40,11 @@ public:
     ~Session() override;
 
     // Runs the core part of start-up in a working directory: installation settings, working
-    // files (country code, calculation directory, editing password), the nutrient catalogue, the
-    // food registers, a New reset without questions, the nutrient selection, the norm table with
-    // norm row 18, the settings file and one recalculation. Returns false, with the message to
-    // show before the program ends, when the nutrient catalogue or a register cannot be read.
+    // files (country code, calculation directory, editing password), the favourite, recent food
+    // and recent file lists, the nutrient catalogue, the food registers, a New reset without
+    // questions, the nutrient selection, the norm table with norm row 18, the settings file and one
+    // recalculation. Returns false, with the message to show before the program ends, when the
+    // nutrient catalogue or a register cannot be read.
     bool start(const QString& workingDirectory, QString* fatalMessage = nullptr);
 
     // The working directory (where the working files and tables are).
@@ -104,6 +107,14 @@ public:
     void deleteRow(int row);
     // Exchanges the calculation with its undo copy and recalculates.
     void undo();
+
+    // --- Lists and clipboard ---
+
+    // The favourites, recent foods and recent calculation files.
+    RecentLists& recentLists() { return mRecentLists; }
+    const RecentLists& recentLists() const { return mRecentLists; }
+    // The meal and day clipboard.
+    MealClipboard& clipboard() { return mClipboard; }
 
     // --- Texts of the current language ---
 
@@ -222,6 +233,8 @@ private:
     Calculation mCalculation;
     QString mCalculationFileName;
     std::function<bool(Prompter&)> mSaveHandler;
+    RecentLists mRecentLists;
+    MealClipboard mClipboard;
 
     int mLanguageNumber = 1;
     QString mLanguageName;
