@@ -112,8 +112,12 @@ void RecentLists::load(const QString& workingDirectory)
         mFavourites = readFoodPairs(*bytes, kMaxFavourites);
 
     mRecentFiles.setFiles({});
-    if (const auto bytes = readListFile(dir.filePath(recentFilesFileName())))
-        mRecentFiles.setFiles(readRecentFileNames(*bytes));
+    // Copied from a system that ignores letter case, the file may carry the all-lower-case name.
+    auto recentFiles = readListFile(dir.filePath(recentFilesFileName()));
+    if (!recentFiles)
+        recentFiles = readListFile(dir.filePath(recentFilesFileName().toLower()));
+    if (recentFiles)
+        mRecentFiles.setFiles(readRecentFileNames(*recentFiles));
 
     mRecentFoods.clear();
     if (const auto bytes = readListFile(dir.filePath(recentFoodsFileName()))) {

@@ -62,7 +62,8 @@ public:
     static QString favouritesFileName() { return QStringLiteral("favoriter.txt"); }
     // The recent foods file (read only).
     static QString recentFoodsFileName() { return QStringLiteral("senaste.txt"); }
-    // The recent calculation files file, read and written under this one name.
+    // The recent calculation files file, read and written under this one name (read as
+    // "senastefiler.txt" only when there is no file of this name).
     static QString recentFilesFileName() { return QStringLiteral("senasteFiler.txt"); }
 
     // The favourites (ListBoxFavorit, ListBoxFavoritH).
