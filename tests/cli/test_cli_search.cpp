@@ -61,8 +61,9 @@ TEST_F(CliSearchTest, OptionsSetTheBoxesOfTheSearch)
         EXPECT_EQ(r.status, 0) << c.args.join(' ').toStdString() << r.err.toStdString();
         const QStringList out = lines(r.out);
         EXPECT_EQ(out.value(0), c.firstLine) << c.args.join(' ').toStdString();
-        if (!c.alsoListed.isEmpty())
+        if (!c.alsoListed.isEmpty()) {
             EXPECT_TRUE(out.contains(c.alsoListed)) << c.args.join(' ').toStdString();
+        }
     }
     EXPECT_FALSE(lines(search({"gröt"}).out).contains("Rågmjölsgröt utgått"));
 }

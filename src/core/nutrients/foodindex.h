@@ -90,7 +90,8 @@ public:
     // count; the table keeps its selected index and current row. Recipes get the codes
     // "receptegna" or "receptallm" followed by their 0-based position. `progress`, when given,
     // is called after each record with the number read so far. False when the table cannot be
-    // read; the records read until then stay.
+    // read; the records read until then stay. The commercial section is read with
+    // loadCommercial(), which also fills the company list.
     bool readSection(Section section, Table& table,
                      const std::function<void(int count)>& progress = {});
 

@@ -93,6 +93,26 @@ inline QString searchTooShortMessage()
     return QStringLiteral("Minst två tecken behövs för att söka");
 }
 
+// The question of "Visa även artiklar som UTGÅTT" (Yes shows expired foods, No hides them,
+// Cancel keeps the choice); a re-search follows.
+inline QString showExpiredQuestion()
+{
+    return QStringLiteral("Visa också artiklar som UTGÅTT");
+}
+
+// The notice shown on every click on "DABAS".
+inline QString commercialNotice()
+{
+    return QStringLiteral("OBS! Dabas-produkter är ofta ofullständigt deklarerade och produkter "
+                          "kan utgå i kommande uppdateringar");
+}
+
+// The status text while the commercial register waits to be read.
+inline QString commercialWaitText()
+{
+    return QStringLiteral("Wait while reading");
+}
+
 // What Enter in the search box (or the name search) leads to.
 struct SearchBoxOutcome
 {
@@ -172,6 +192,9 @@ public:
 
     // Fills the food list with other lines (recent foods, favourites) and sets the mode.
     void showList(const QStringList& names, const QStringList& keys, FoodListMode mode);
+
+    // Empties the food list (after a recipe is stored or deleted); the mode stays.
+    void clearList() { mList = {}; }
 
     // The visible group list for the current national-table boxes.
     QStringList visibleGroups(const QString& header = FoodIndex::defaultGroupHeader()) const
