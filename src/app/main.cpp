@@ -1,7 +1,12 @@
+#include "app/dialogprompter.h"
+#include "app/screenshots.h"
+#include "app/session.h"
 #include "app/tform1.h"
 #include "app/tformladda.h"
+#include "app/workingfiles.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <memory>
 
 int main(int argc, char* argv[])
@@ -16,8 +21,30 @@ int main(int argc, char* argv[])
     loading->repaint();
     QApplication::processEvents();
 
-    TForm1 mainWindow;
+    // All working files and tables lie beside the program.
+    const QString workingDirectory = velmora::enterWorkingDirectory(
+        QCoreApplication::applicationFilePath(), velmora::programFileName());
+
+    velmora::Session session;
+    QString fatal;
+    if (!session.start(workingDirectory, &fatal)) {
+        loading.reset();
+        QMessageBox::critical(nullptr, QApplication::applicationName(), fatal);
+        return 1;
+    }
+
+    TForm1 mainWindow(session);
     mainWindow.show();
+
+    // For `make screenshots`: draw the windows once, write them as PNG files and end.
+    const QString shots = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        saveScreenshot(loading.get(), shots);
+        loading.reset();
+        QApplication::processEvents();
+        saveScreenshotsOfOpenWindows(shots);
+        return 0;
+    }
     loading.reset();
     return QApplication::exec();
 }

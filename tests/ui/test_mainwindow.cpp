@@ -1,3 +1,4 @@
+#include "app/session.h"
 #include "app/tform1.h"
 #include "app/tformladda.h"
 
@@ -7,7 +8,8 @@
 
 TEST(MainWindow, MenusCarryTheirComponentNamesAndHiddenItems)
 {
-    TForm1 form;
+    velmora::Session session;
+    TForm1 form(session);
     EXPECT_EQ(form.objectName(), "Form1");
     struct Item { const char* name; const char* caption; bool visible; };
     const Item items[] = {

@@ -1,9 +1,11 @@
 #include "app/tform1.h"
 
+#include "app/session.h"
+
 #include <QMenuBar>
 #include <QScreen>
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
+TForm1::TForm1(velmora::Session& session, QWidget* parent) : QMainWindow(parent), mSession(session)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
@@ -15,6 +17,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     central->setObjectName(QStringLiteral("PanelMain"));
     setCentralWidget(central);
     resize(829, 565 + menuBar()->sizeHint().height());
+    connect(&mSession, &velmora::Session::recalculated, this, &TForm1::showCaption);
+    showCaption();
+}
+
+void TForm1::showCaption()
+{
+    setWindowTitle(mSession.caption());
 }
 
 QAction* TForm1::menuAction(const QString& componentName) const

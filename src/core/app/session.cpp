@@ -1,0 +1,265 @@
+#include "app/session.h"
+
+#include "app/appsettings.h"
+#include "app/numbers.h"
+#include "app/prompter.h"
+#include "app/workingfiles.h"
+
+#include <QDir>
+
+namespace velmora {
+
+Session::Session(QObject* parent)
+    : QObject(parent), mLanguageName(QStringLiteral("svenska")), mMealTexts(MealTexts::swedish())
+{
+    mCaption = mNorm.title();
+}
+
+Session::~Session() = default;
+
+QString Session::workingFile(const QString& name) const
+{
+    return QDir(mWorkingDirectory.isEmpty() ? QStringLiteral(".") : mWorkingDirectory)
+        .filePath(name);
+}
+
+bool Session::start(const QString& workingDirectory, QString* fatalMessage)
+{
+    mWorkingDirectory = workingDirectory;
+    mStartingUp = true;
+    const AppSettings app = AppSettings::load(workingFile(appSettingsFileName()));
+    const WorkingFiles files = WorkingFiles::read(workingDirectory, app);
+    mDefaultPassword = app.defaultPassword;
+    mEditingPassword = files.editingPassword;
+    mCalculationDirectory = files.calculationDirectory;
+    const CountryFeatures country = countryFeatures(files.countryCode);
+    mMealTexts.breakfastButton = country.breakfastButtonName;
+    mMealTexts.longNames[0] = country.breakfastLongName;
+
+    NutrientCatalogueLoad catalogue =
+        NutrientCatalogue::fromFile(workingFile(nutrientNameFileName()));
+    if (!catalogue.ok()) {
+        if (fatalMessage)
+            *fatalMessage = catalogue.message;
+        return false;
+    }
+    mCatalogue = catalogue.catalogue;
+    // The program does not go on with a half-opened set of registers.
+    if (!openRegisters(fatalMessage))
+        return false;
+    mAlcoholFactor = kAlcoholEnergy;
+    mRefreshFigures = true;
+    mRefreshPerKg = false;
+    mNorm = ActiveNorm();
+
+    // A fresh calculation has no changes, so New asks nothing here.
+    mCalculationFileName.clear();
+    mCalculation.resetForNew(mMealTexts.longNames[0]);
+    mCaption = mNorm.title();
+
+    mSelection.loadFromFile(selectionFilePath(mCalculationDirectory, workingDirectory));
+    if (openNormTable())
+        loadStartNorm();
+    loadSettings();
+    mStartingUp = false;
+    return true;
+}
+
+bool Session::openRegisters(QString* errorMessage)
+{
+    if (mRegisters.openAll(mWorkingDirectory))
+        return true;
+    if (errorMessage)
+        *errorMessage = mRegisters.errorString();
+    return false;
+}
+
+void Session::setCatalogue(const NutrientCatalogue& catalogue)
+{
+    mCatalogue = catalogue;
+    recalculate();
+}
+
+void Session::setSelection(const NutrientSelection& selection)
+{
+    mSelection = selection;
+    recalculate();
+}
+
+std::vector<NutrientColumn> Session::nutrientColumns() const
+{
+    std::vector<NutrientColumn> columns;
+    for (int field : mSelection.selectedNutrientFields())
+        columns.push_back(
+            {slotOfField(field), mCatalogue.label(field), mCatalogue.decimals(field)});
+    return columns;
+}
+
+bool Session::newCalculation(Prompter& prompter)
+{
+    if (mCalculation.isModified()) {
+        switch (prompter.askYesNoCancel(mMealTexts.saveBeforeNew)) {
+        case Prompter::Answer::Cancel:
+            return false;
+        case Prompter::Answer::Yes:
+            // The user asked to keep the changes: when they were not saved (no save command,
+            // a failed write, a cancelled file choice) they must not be cleared.
+            if (!mSaveHandler || !mSaveHandler(prompter))
+                return false;
+            break;
+        case Prompter::Answer::No:
+            break;
+        }
+    }
+    mCalculationFileName.clear();
+    mCalculation.resetForNew(mMealTexts.longNames[0]);
+    if (!mStartingUp)
+        Q_EMIT calculationCleared();
+    mCaption = mNorm.title();
+    return true;
+}
+
+void Session::selectDay(int day)
+{
+    mCalculation.setCurrentDay(day);
+    recalculate();
+}
+
+void Session::selectMeal(int meal)
+{
+    mCalculation.setCurrentMeal(meal);
+    mCalculation.setCurrentMealName(mMealTexts.longNames[mCalculation.currentMeal()]);
+    recalculate();
+}
+
+void Session::deleteRow(int row)
+{
+    mCalculation.deleteRow(mCalculation.currentDay(), mCalculation.currentMeal(), row);
+    recalculate();
+}
+
+void Session::undo()
+{
+    mCalculation.undo();
+    recalculate();
+}
+
+void Session::setLanguage(int number, const QString& name)
+{
+    mLanguageNumber = number;
+    mLanguageName = name;
+}
+
+void Session::setMealTexts(const MealTexts& texts)
+{
+    mMealTexts = texts;
+    for (int m = 0; m < kMealCount; ++m)
+        mCalculation.setMealName(m, texts.mealNames[m]);
+    for (int d = 0; d < kDayCount; ++d)
+        mCalculation.setDayName(d, texts.dayNames[d]);
+    mCalculation.setCurrentMealName(
+        mCalculation.isDaySplit() ? texts.longNames[mCalculation.currentMeal()] : texts.wholeDay);
+}
+
+QString Session::firstMealButtonCaption() const
+{
+    return mCalculation.isDaySplit() ? mMealTexts.breakfastButton : mMealTexts.wholeDay;
+}
+
+bool Session::openNormTable()
+{
+    return mNormTable.open(mWorkingDirectory);
+}
+
+void Session::loadStartNorm()
+{
+    velmora::loadStartNorm(mNorm, mNormTable);
+    mCaption = mNorm.title();
+}
+
+bool Session::chooseStandardNorm(int number, Prompter& prompter)
+{
+    const auto row = mNormTable.findRow(number);
+    if (!row)
+        return false;
+    velmora::chooseStandardNorm(mNorm, *row, mSettings, prompter);
+    recalculate();
+    return true;
+}
+
+void Session::deriveIdealEnergyShares()
+{
+    velmora::deriveIdealEnergyShares(mNorm.values(), mSettings);
+}
+
+void Session::loadSettings()
+{
+    mCalculation.setDaySplit(true);
+    mSettings.load(workingFile(Settings::fileName()));
+    recalculate();
+}
+
+void Session::applySettings(Prompter& prompter)
+{
+    mSettings.apply();
+    recalculate();
+    if (!mSettings.save(workingFile(Settings::fileName())))
+        prompter.inform(QStringLiteral("Kan ej spara ") + Settings::fileName());
+}
+
+void Session::setDaySplit(bool split)
+{
+    mCalculation.setDaySplit(split);
+    recalculate();
+}
+
+bool Session::unlock(LockForm form, Prompter& prompter, const QString& wrongText)
+{
+    return unlockEditing(form, mEditingPassword, mDefaultPassword, prompter, wrongText);
+}
+
+void Session::setAlcoholCounted(bool counted)
+{
+    mAlcoholFactor = counted ? kAlcoholEnergy : 0.0f;
+    recalculate();
+}
+
+void Session::applyDaySplit()
+{
+    Calculation& calc = mCalculation;
+    if (!calc.isDaySplit()) {
+        calc.setCurrentMeal(0);
+        calc.setMealDistribution({1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+        calc.setCurrentMealName(mMealTexts.wholeDay);
+        calc.setMealName(0, mMealTexts.wholeDay);
+        return;
+    }
+    calc.setMealDistribution(mSettings.mealDistribution());
+    // Back from a whole day: the first meal is breakfast again in captions, reports and files.
+    if (calc.mealNames()[0] == mMealTexts.wholeDay)
+        calc.setMealName(0, mMealTexts.mealNames[0]);
+    if (calc.currentMealName() == mMealTexts.wholeDay)
+        calc.setCurrentMealName(mMealTexts.longNames[calc.currentMeal()]);
+}
+
+void Session::recalculate()
+{
+    applyDaySplit();
+    computeTotals(mCalculation, mNorm.values(), mAlcoholFactor, mTotals);
+    const int meal = mCalculation.currentMeal();
+    mCaption =
+        mainWindowCaption(mCalculationFileName, mNorm.title(), mNorm.values()[slot::kEnergyKcal],
+                          mCalculation.mealShare(meal), mCalculation.mealNames()[meal]);
+    const std::vector<NutrientColumn> columns = nutrientColumns();
+    if (mRefreshFigures)
+        mFiguresGrid = velmora::figuresGrid(mCalculation, mTotals, mNorm.values(), columns);
+    if (mRefreshPerKg) {
+        if (auto grid =
+                velmora::perKgGrid(mCalculation, mTotals, readNumber(mPerKgWeightText), columns))
+            mPerKgGrid = std::move(*grid);
+    }
+    mPer100gGrid = velmora::per100gGrid(mCalculation, mTotals, mCorrectedWeightText, columns);
+    Q_EMIT recalculated();
+}
+
+} // namespace velmora

@@ -1,0 +1,249 @@
+#pragma once
+
+#include "calc/calculation.h"
+#include "calc/figuregrids.h"
+#include "calc/mealtexts.h"
+#include "calc/totals.h"
+#include "norms/activenorm.h"
+#include "norms/editinglock.h"
+#include "norms/normtable.h"
+#include "norms/settings.h"
+#include "nutrients/nutrientcatalogue.h"
+#include "nutrients/foodregisters.h"
+#include "nutrients/nutrientselection.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+class Prompter;
+
+// The one object that owns, for the run, the nutrient catalogue and selection, the calculation
+// with its undo copy, the totals, the active norm and the norm table, the settings, the language
+// and the figures the windows show.
+// Every change goes through an operation here that ends with recalculate(); windows repaint
+// when recalculated() is emitted.
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates a session with the built-in defaults: an empty calculation, every norm value 100,
+    // default settings, Swedish texts. Nothing is read until start().
+    explicit Session(QObject* parent = nullptr);
+    ~Session() override;
+
+    // Runs the core part of start-up in a working directory: installation settings, working
+    // files (country code, calculation directory, editing password), the nutrient catalogue, the
+    // food registers, a New reset without questions, the nutrient selection, the norm table with
+    // norm row 18, the settings file and one recalculation. Returns false, with the message to
+    // show before the program ends, when the nutrient catalogue or a register cannot be read.
+    bool start(const QString& workingDirectory, QString* fatalMessage = nullptr);
+
+    // The working directory (where the working files and tables are).
+    const QString& workingDirectory() const { return mWorkingDirectory; }
+    // Sets the working directory without reading anything.
+    void setWorkingDirectory(const QString& directory) { mWorkingDirectory = directory; }
+    // The full path of a file in the working directory.
+    QString workingFile(const QString& name) const;
+    // Whether start-up is in progress (the other windows do not exist yet).
+    bool isStartingUp() const { return mStartingUp; }
+    // Sets or clears the start-up flag.
+    void setStartingUp(bool startingUp) { mStartingUp = startingUp; }
+    // The food registers (open after a successful start()).
+    FoodRegisters& registers() { return mRegisters; }
+    const FoodRegisters& registers() const { return mRegisters; }
+    // Opens the five food registers; false, with a message naming the file, when one cannot be
+    // opened (then none stays open).
+    bool openRegisters(QString* errorMessage = nullptr);
+
+    // The calculation directory (first line of initdir.txt, or ".").
+    const QString& calculationDirectory() const { return mCalculationDirectory; }
+    // Sets the calculation directory.
+    void setCalculationDirectory(const QString& directory) { mCalculationDirectory = directory; }
+
+    // --- Nutrients ---
+
+    // The nutrient catalogue.
+    const NutrientCatalogue& catalogue() const { return mCatalogue; }
+    // Replaces the nutrient catalogue and recalculates.
+    void setCatalogue(const NutrientCatalogue& catalogue);
+    // The nutrient selection.
+    const NutrientSelection& selection() const { return mSelection; }
+    // Replaces the nutrient selection and recalculates.
+    void setSelection(const NutrientSelection& selection);
+    // The selected nutrients in slot order with their labels and decimals, as the result grids
+    // list them.
+    std::vector<NutrientColumn> nutrientColumns() const;
+
+    // --- The calculation ---
+
+    // The calculation.
+    Calculation& calculation() { return mCalculation; }
+    const Calculation& calculation() const { return mCalculation; }
+    // The name of the current calculation file, empty for an unsaved calculation.
+    const QString& calculationFileName() const { return mCalculationFileName; }
+    // Sets the name of the current calculation file.
+    void setCalculationFileName(const QString& name) { mCalculationFileName = name; }
+    // Sets what "Yes" to the question before New runs: the save command, returning whether the
+    // calculation was saved.
+    void setSaveHandler(std::function<bool(Prompter&)> save) { mSaveHandler = std::move(save); }
+    // "New": asks to save a modified calculation first (Cancel, or a save that did not happen,
+    // stops and returns false), then clears the calculation and the selection. Does not
+    // recalculate.
+    bool newCalculation(Prompter& prompter);
+    // Makes a day current and recalculates.
+    void selectDay(int day);
+    // Makes a meal current, names it and recalculates.
+    void selectMeal(int meal);
+    // Deletes a row of the current meal (keeping an undo copy) and recalculates.
+    void deleteRow(int row);
+    // Exchanges the calculation with its undo copy and recalculates.
+    void undo();
+
+    // --- Texts of the current language ---
+
+    // The current language number, 1 to 4.
+    int languageNumber() const { return mLanguageNumber; }
+    // The current language name ("svenska", "engelska", "danska", "norska").
+    const QString& languageName() const { return mLanguageName; }
+    // Sets the current language number and name.
+    void setLanguage(int number, const QString& name);
+    // The meal and day texts of the current language.
+    const MealTexts& mealTexts() const { return mMealTexts; }
+    // Replaces the meal and day texts, renaming the calculation's meals and days.
+    void setMealTexts(const MealTexts& texts);
+    // Caption of the first meal button: the breakfast button name, or the whole-day name when
+    // the day is not split.
+    QString firstMealButtonCaption() const;
+
+    // --- The norm ---
+
+    // The active norm.
+    ActiveNorm& norm() { return mNorm; }
+    const ActiveNorm& norm() const { return mNorm; }
+    // The norm table (open after start()).
+    NormTable& normTable() { return mNormTable; }
+    // Opens the norm table in the working directory; false when it cannot be opened.
+    bool openNormTable();
+    // Makes norm row 18 (or the first row) the active norm and its title the caption.
+    void loadStartNorm();
+    // Makes the norm row with the given number the active norm as a double-click in the norm
+    // window does, then recalculates; false when there is no such row.
+    bool chooseStandardNorm(int number, Prompter& prompter);
+    // Derives the ideal energy shares from the active norm (nothing when its energy givers are
+    // 5 or less).
+    void deriveIdealEnergyShares();
+
+    // --- Settings and the editing lock ---
+
+    // The settings.
+    Settings& settings() { return mSettings; }
+    const Settings& settings() const { return mSettings; }
+    // Reads velmora.para (defaults when missing) and recalculates.
+    void loadSettings();
+    // "Verkställ": applies the cells, recalculates and writes velmora.para ("Kan ej spara ..."
+    // when that fails).
+    void applySettings(Prompter& prompter);
+    // Sets whether the day is split into meals and recalculates.
+    void setDaySplit(bool split);
+    // The editing password (the last line of losenord.txt, or the default).
+    const QString& editingPassword() const { return mEditingPassword; }
+    // Sets the editing password.
+    void setEditingPassword(const QString& password) { mEditingPassword = password; }
+    // The installation's default password.
+    const QString& defaultPassword() const { return mDefaultPassword; }
+    // Sets the installation's default password.
+    void setDefaultPassword(const QString& password) { mDefaultPassword = password; }
+    // Runs the editing lock in the given form; true when the window may be unlocked.
+    bool unlock(LockForm form, Prompter& prompter, const QString& wrongText = wrongPasswordText());
+
+    // --- Recalculation and what it produces ---
+
+    // Whether alcohol counts in the energy ("Räkna med Alkohol").
+    bool isAlcoholCounted() const { return mAlcoholFactor > 0.0f; }
+    // Counts or leaves out alcohol's energy and recalculates.
+    void setAlcoholCounted(bool counted);
+    // The energy factor of alcohol used by the recalculation.
+    float alcoholFactor() const { return mAlcoholFactor; }
+
+    // Whether the figures window is refreshed by each recalculation (on at start).
+    bool refreshesFigures() const { return mRefreshFigures; }
+    // Switches the figures window's refresh on or off.
+    void setRefreshFigures(bool on) { mRefreshFigures = on; }
+    // Whether the per-kg window is refreshed by each recalculation (off at start).
+    bool refreshesPerKg() const { return mRefreshPerKg; }
+    // Switches the per-kg window's refresh on or off.
+    void setRefreshPerKg(bool on) { mRefreshPerKg = on; }
+    // The text of the per-kg window's body weight box.
+    const QString& perKgWeightText() const { return mPerKgWeightText; }
+    // Sets the text of the per-kg window's body weight box.
+    void setPerKgWeightText(const QString& text) { mPerKgWeightText = text; }
+    // The text of the per-100-g window's corrected weight box.
+    const QString& correctedWeightText() const { return mCorrectedWeightText; }
+    // Sets the text of the per-100-g window's corrected weight box.
+    void setCorrectedWeightText(const QString& text) { mCorrectedWeightText = text; }
+
+    // Recomputes every figure from scratch and emits recalculated().
+    void recalculate();
+    // The figures of the last recalculation.
+    const Totals& totals() const { return mTotals; }
+    // The main window caption.
+    const QString& caption() const { return mCaption; }
+    // The figures window's grid as of the last recalculation that refreshed it.
+    const GridRows& figuresGrid() const { return mFiguresGrid; }
+    // The per-kg window's grid as of the last recalculation that refreshed it.
+    const GridRows& perKgGrid() const { return mPerKgGrid; }
+    // The per-100-g window's contents.
+    const Per100gGrid& per100gGrid() const { return mPer100gGrid; }
+
+Q_SIGNALS:
+    // Emitted after every recalculation.
+    void recalculated();
+    // Emitted by "New" outside start-up, for the windows that clear their own inputs (recipe
+    // texts, info text, glucose and insulin entries).
+    void calculationCleared();
+
+private:
+    void applyDaySplit();
+
+    QString mWorkingDirectory;
+    QString mCalculationDirectory = QStringLiteral(".");
+    bool mStartingUp = false;
+
+    NutrientCatalogue mCatalogue;
+    NutrientSelection mSelection;
+    FoodRegisters mRegisters;
+
+    Calculation mCalculation;
+    QString mCalculationFileName;
+    std::function<bool(Prompter&)> mSaveHandler;
+
+    int mLanguageNumber = 1;
+    QString mLanguageName;
+    MealTexts mMealTexts;
+
+    ActiveNorm mNorm;
+    NormTable mNormTable;
+    Settings mSettings;
+    QString mEditingPassword;
+    QString mDefaultPassword;
+
+    float mAlcoholFactor = kAlcoholEnergy;
+    bool mRefreshFigures = true;
+    bool mRefreshPerKg = false;
+    QString mPerKgWeightText;
+    QString mCorrectedWeightText;
+
+    Totals mTotals;
+    QString mCaption;
+    GridRows mFiguresGrid;
+    GridRows mPerKgGrid;
+    Per100gGrid mPer100gGrid;
+};
+
+} // namespace velmora

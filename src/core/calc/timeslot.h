@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+// The quarter-hour slot 0..95 of a clock time as typed ("7.30", "7:30", "7,30", "7"), or 96 when
+// the text is no time. Hours above 23 count as hour 0; a negative number is no time.
+int readTimeSlot(const QString& text);
+
+} // namespace velmora
