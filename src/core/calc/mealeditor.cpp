@@ -6,7 +6,9 @@
 #include "app/sharedtexts.h"
 #include "calc/mealgrid.h"
 #include "calc/timeslot.h"
+#include "nutrients/foodindex.h"
 #include "nutrients/foodregisters.h"
+#include "nutrients/foodsearch.h"
 
 #include <vector>
 
@@ -50,17 +52,11 @@ float stepOf(const MealRow& row)
 
 } // namespace
 
-QString foodLineCode(const FoodLine& line)
+std::optional<FoodLine> chosenFoodLine(const FoodList& list, int index)
 {
-    const QString& key = line.keyLine;
-    const qsizetype from = !line.name.isEmpty() && key.startsWith(line.name) ? line.name.size() : 0;
-    const qsizetype open = key.indexOf(QLatin1Char('{'), from);
-    if (open < 0)
-        return {};
-    const qsizetype close = key.indexOf(QLatin1Char('}'), open + 1);
-    if (close < 0)
-        return {};
-    return key.mid(open + 1, close - open - 1);
+    if (index < 0 || index >= list.size())
+        return std::nullopt;
+    return FoodLine{list.names.at(index), list.keys.value(index)};
 }
 
 QStringList UnitList::texts() const
@@ -151,7 +147,7 @@ PutFoodResult MealEditor::putFood(const std::optional<FoodLine>& line, int targe
     result.showRightClickHint = mFirstChoice;
     mFirstChoice = false;
 
-    const QString code = foodLineCode(*line);
+    const QString code = codeOfKeyLine(line->keyLine, line->name);
     const int day = calc.currentDay();
     const int meal = calc.currentMeal();
     // Section headers and the no-hit line are no foods and do not belong in the recent lists.
@@ -462,7 +458,7 @@ ReplaceAllOutcome MealEditor::replaceAll(const std::optional<FoodLine>& line, Pr
     const MealRow& current = calc.currentMealRow();
     const QString rowName = calc.currentRow() >= 1 && current.isInUse() ? current.name : QString();
     // A header line carries no code: every replaced row would be dropped on reading.
-    const QString newCode = line ? foodLineCode(*line) : QString();
+    const QString newCode = line ? codeOfKeyLine(line->keyLine, line->name) : QString();
     if (rowName.isEmpty() || newCode.isEmpty()) {
         prompter.inform(QStringLiteral("Markera både vilken rad som ska bytas och vilket "
                                        "livsmedel som ska ersätta raden innan du klickar på ") +

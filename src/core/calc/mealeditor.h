@@ -12,6 +12,7 @@ namespace velmora {
 
 class Prompter;
 class Session;
+struct FoodList;
 struct FoodRecord;
 struct MealRow;
 struct SharedTexts;
@@ -24,10 +25,9 @@ struct FoodLine
     QString keyLine;
 };
 
-// The code of a key line: the text between its first "{" and the first "}" after it, looked
-// for after the visible name when the key line begins with it; empty when there is none (a
-// section header, the no-hit line).
-QString foodLineCode(const FoodLine& line);
+// The line `index` of the food list as the user chose it; nullopt when no line is selected
+// (an index out of range). The no-hit line has an empty key line.
+std::optional<FoodLine> chosenFoodLine(const FoodList& list, int index);
 
 // Where the window puts the focus after a meal grid operation.
 enum class GridFocus { Unchanged, Grid, SearchBox };
@@ -139,7 +139,8 @@ public:
 
     // A click on the button of a meal 0..8: when that meal is already current (for meal 3:
     // any in-between meal), returns the recent foods of its meal kind for the food list (list
-    // mode "senaste", line 0 selected); then makes the meal current and recalculates.
+    // mode FoodListMode::Recent, line 0 selected); then makes the meal current and
+    // recalculates.
     std::optional<SortedFoodList> clickMealButton(int meal);
     // A cell was selected: its row and column become current.
     void selectCell(int row, int column);

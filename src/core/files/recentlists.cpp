@@ -150,9 +150,9 @@ void RecentLists::noteChosenFood(int meal, const QString& name, const QString& k
         list.keepAtMost(kRecentFoodLimit);
 }
 
-bool RecentLists::removeFavourite(int index, const QString& listMode)
+bool RecentLists::removeFavourite(int index, FoodListMode listMode)
 {
-    if (listMode != kListModeFavourites || index < 0 || index >= mFavourites.size())
+    if (listMode != FoodListMode::Favourites || index < 0 || index >= mFavourites.size())
         return false;
     mFavourites.removeAt(index);
     return true;

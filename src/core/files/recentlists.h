@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/sortedfoodlist.h"
+#include "nutrients/foodsearch.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,10 +12,6 @@
 namespace velmora {
 
 class Calculation;
-
-// The list modes in which the food list shows the recent foods and the favourites.
-inline const QString kListModeRecent = QStringLiteral("senaste");
-inline const QString kListModeFavourites = QStringLiteral("favorit");
 
 // The calculation files saved or opened most recently, most recent first, behind the fixed
 // entry that closes the list ("Tidigare beräkningar").
@@ -98,14 +95,14 @@ public:
     // the name is not there yet) and trims both to 40 names by dropping their first names.
     void noteChosenFood(int meal, const QString& name, const QString& keyLine);
 
-    // Removes favourite `index` when the food list shows the favourites (list mode "favorit");
-    // true when one was removed.
-    bool removeFavourite(int index, const QString& listMode);
+    // Removes favourite `index` (the context food's line) when the food list shows the
+    // favourites (list mode "favorit"); true when one was removed.
+    bool removeFavourite(int index, FoodListMode listMode);
 
     // Whether the food list's context menu offers "Ta bort denna artikel från favoritlistan".
-    static bool offersFavouriteRemoval(const QString& listMode)
+    static bool offersFavouriteRemoval(FoodListMode listMode)
     {
-        return listMode == kListModeFavourites;
+        return listMode == FoodListMode::Favourites;
     }
 
     // Fills the four meal-kind lists from every food of the calculation (after opening a

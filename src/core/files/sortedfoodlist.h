@@ -5,10 +5,12 @@
 
 namespace velmora {
 
+struct FoodList;
+
 // A sorted list of visible food names with, line for line, each name's key line (name + "{" +
 // code + "}" + portion + "@" + unit): the favourites, the recent foods and the recent foods of
-// each meal kind. The lists are kept in one order by the names, so a name never parts from its
-// own key line; a name occurs at most once.
+// each meal kind. The pairs are kept in the order of the program's sorted lists by their names
+// (compareListItems()), so a name never parts from its own key line; a name occurs at most once.
 class SortedFoodList
 {
 public:
@@ -28,6 +30,11 @@ public:
     // returns it; returns -1 and changes nothing when the list already holds the name.
     int insert(const QString& name, const QString& keyLine);
 
+    // Inserts line `index` of the food list as insert() does ("Lägg denna artikel i
+    // favoritlistan"); -1 when the line is no food (a section header, the no-hit line, out of
+    // range) or the name is already there.
+    int insertFoodLine(const FoodList& list, int index);
+
     // Removes pair i; nothing for an index out of range.
     void removeAt(int i);
 
@@ -41,10 +48,5 @@ private:
     QStringList mNames;
     QStringList mKeys;
 };
-
-// The order of the program's sorted name lists: letter case ignored, Å, Ä and Ö after Z in
-// that order, and names that differ only in case ordered by their characters, so the order is
-// total. Negative, 0 or positive as `a` sorts before, equal to or after `b`.
-int compareListNames(const QString& a, const QString& b);
 
 } // namespace velmora

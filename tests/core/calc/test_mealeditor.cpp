@@ -2,6 +2,7 @@
 #include "calc/mealgrid.h"
 #include "editorfixture.h"
 #include "nutrients/foodregisters.h"
+#include "nutrients/foodsearch.h"
 
 #include <QSignalSpy>
 
@@ -139,6 +140,17 @@ TEST_F(EditorTest, UnknownCodesAndHeaderLinesGiveTheMessageAndMoveNoRows)
     mPrompter.clearShown();
     mEditor.putFood(line("Borta", "9_99"), 0, false, mPrompter);
     EXPECT_EQ(mPrompter.messages(), QStringList{"Fødevare med nr 9_99 findes ikke."});
+}
+
+TEST(ChosenFoodLine, TakesTheLineAndItsKeyOrNothing)
+{
+    FoodList list;
+    list.names = {"Mjölk", "Ingen träff på  XYZ"};
+    list.keys = {"Mjölk{1_1}103@dl"};
+    EXPECT_EQ(chosenFoodLine(list, 0)->keyLine, "Mjölk{1_1}103@dl");
+    EXPECT_EQ(chosenFoodLine(list, 1)->keyLine, "");
+    EXPECT_FALSE(chosenFoodLine(list, -1));
+    EXPECT_FALSE(chosenFoodLine(list, 2));
 }
 
 TEST_F(EditorTest, NothingChosenChangesNoRow)

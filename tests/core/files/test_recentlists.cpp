@@ -124,7 +124,7 @@ TEST_F(RecentListsTest, EmptyListsLeaveTheirFilesAlone)
     write("favoriter.txt", "Ost\r\nOst{1_5}20@skiva\r\n");
     write("senasteFiler.txt", "/a.velm\r\n");
     mLists.load(mDir.path());
-    ASSERT_TRUE(mLists.removeFavourite(0, kListModeFavourites));
+    ASSERT_TRUE(mLists.removeFavourite(0, FoodListMode::Favourites));
     mLists.recentFiles().setFiles({});
     mLists.save(mDir.path());
     EXPECT_EQ(read("favoriter.txt"), "Ost\r\nOst{1_5}20@skiva\r\n");
@@ -144,17 +144,17 @@ TEST_F(RecentListsTest, FavouritesAreRemovedOnlyWhileTheFoodListShowsThem)
 {
     mLists.favourites().insert("Banan", "Banan{1_9}120@st");
     mLists.favourites().insert("Äpple", "Äpple{1_3}150@st");
-    EXPECT_FALSE(mLists.removeFavourite(0, kListModeRecent));
-    EXPECT_FALSE(mLists.removeFavourite(0, "namn"));
-    EXPECT_FALSE(mLists.removeFavourite(-1, kListModeFavourites));
-    EXPECT_FALSE(mLists.removeFavourite(2, kListModeFavourites));
+    EXPECT_FALSE(mLists.removeFavourite(0, FoodListMode::Recent));
+    EXPECT_FALSE(mLists.removeFavourite(0, FoodListMode::Name));
+    EXPECT_FALSE(mLists.removeFavourite(-1, FoodListMode::Favourites));
+    EXPECT_FALSE(mLists.removeFavourite(2, FoodListMode::Favourites));
     EXPECT_EQ(mLists.favourites().size(), 2);
-    EXPECT_TRUE(mLists.removeFavourite(0, kListModeFavourites));
+    EXPECT_TRUE(mLists.removeFavourite(0, FoodListMode::Favourites));
     EXPECT_EQ(mLists.favourites().keys(), QStringList{"Äpple{1_3}150@st"});
 
-    EXPECT_TRUE(RecentLists::offersFavouriteRemoval("favorit"));
-    EXPECT_FALSE(RecentLists::offersFavouriteRemoval("senaste"));
-    EXPECT_FALSE(RecentLists::offersFavouriteRemoval(""));
+    EXPECT_TRUE(RecentLists::offersFavouriteRemoval(FoodListMode::Favourites));
+    EXPECT_FALSE(RecentLists::offersFavouriteRemoval(FoodListMode::Recent));
+    EXPECT_FALSE(RecentLists::offersFavouriteRemoval(FoodListMode::Empty));
 }
 
 TEST_F(RecentListsTest, SortedPairsTakeEachNameOnce)
@@ -169,6 +169,16 @@ TEST_F(RecentListsTest, SortedPairsTakeEachNameOnce)
     EXPECT_EQ(list.keys().at(2), "Mjölk{1}1@dl");
     list.keepAtMost(1);
     EXPECT_EQ(list.keys(), QStringList{"mjölk fet{2}1@dl"});
+
+    // From the food list only food lines are taken.
+    FoodList found;
+    found.names = {"           --- FABRIKANTER (+ = wwwinfo) ---", "Välling", "Ingen träff"};
+    found.keys = {" --- FABRIKANTER ---", "Välling{NEST1}200@ml"};
+    EXPECT_EQ(list.insertFoodLine(found, 0), -1);
+    EXPECT_EQ(list.insertFoodLine(found, 2), -1);
+    EXPECT_EQ(list.insertFoodLine(found, 1), 1);
+    EXPECT_EQ(list.insertFoodLine(found, 1), -1);
+    EXPECT_EQ(list.keys().at(1), "Välling{NEST1}200@ml");
 }
 
 TEST(RecentFiles, TheLatestFileComesFirstBehindTheCloseEntry)
