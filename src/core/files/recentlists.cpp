@@ -1,8 +1,6 @@
 #include "files/recentlists.h"
 
-#include "app/numbers.h"
 #include "app/textfile.h"
-#include "calc/calculation.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,22 +156,12 @@ bool RecentLists::removeFavourite(int index, FoodListMode listMode)
     return true;
 }
 
-void RecentLists::rebuildMealKindLists(const Calculation& calculation)
+void RecentLists::replaceMealKindFoods(int kind, const QStringList& names, const QStringList& keys)
 {
-    for (SortedFoodList& list : mMealKindFoods)
-        list.clear();
-    for (int d = 0; d < kDayCount; ++d)
-        for (int m = 0; m < kMealCount; ++m) {
-            SortedFoodList& list = mMealKindFoods[mealKindOfMeal(m)];
-            const int limit = calculation.rowLimit(d, m);
-            for (int r = 1; r <= limit; ++r) {
-                const MealRow& row = calculation.row(d, m, r);
-                if (!row.isInUse() || list.indexOfName(row.name) >= 0)
-                    continue;
-                list.insert(row.name, row.name + QLatin1Char('{') + row.code + QLatin1Char('}') +
-                                          formatFixed(row.grams, 0) + QLatin1Char('@') + row.unit);
-            }
-        }
+    SortedFoodList& list = mMealKindFoods[std::clamp(kind, 0, kMealKindCount - 1)];
+    list.clear();
+    for (qsizetype i = 0; i < names.size(); ++i)
+        list.insert(names.at(i), keys.value(i));
 }
 
 } // namespace velmora

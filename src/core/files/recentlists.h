@@ -11,8 +11,6 @@
 
 namespace velmora {
 
-class Calculation;
-
 // The calculation files saved or opened most recently, most recent first, behind the fixed
 // entry that closes the list ("Tidigare beräkningar").
 class RecentFiles
@@ -105,9 +103,10 @@ public:
         return listMode == FoodListMode::Favourites;
     }
 
-    // Fills the four meal-kind lists from every food of the calculation (after opening a
-    // calculation), each name once; the key lines carry the row's grams as a whole number.
-    void rebuildMealKindLists(const Calculation& calculation);
+    // Replaces the recent foods of a meal kind 0..3 by the given pairs (the meal-type lists that
+    // opening a calculation rebuilds), each name once, in the list order; missing key lines are
+    // empty.
+    void replaceMealKindFoods(int kind, const QStringList& names, const QStringList& keys);
 
 private:
     SortedFoodList mFavourites;

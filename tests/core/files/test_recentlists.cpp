@@ -1,4 +1,3 @@
-#include "../calc/calcfixture.h"
 #include "app/textfile.h"
 #include "files/recentlists.h"
 
@@ -8,7 +7,6 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
-using velmora::test::foodRow;
 
 namespace {
 
@@ -198,26 +196,14 @@ TEST(RecentFiles, TheLatestFileComesFirstBehindTheCloseEntry)
     EXPECT_FALSE(files.fileOfEntry(4));
 }
 
-TEST(RecentLists, OpeningACalculationRebuildsTheMealKindLists)
+TEST(RecentLists, OpeningACalculationReplacesTheMealKindLists)
 {
-    Calculation calc;
-    MealRow porridge = foodRow("1_2", 249.6f);
-    porridge.name = "Gröt";
-    calc.setRow(0, 0, 3, porridge);
-    MealRow other = porridge;
-    other.grams = 10;
-    calc.setRow(5, 0, 1, other);               // the same name again: kept once
-    calc.setRow(0, 1, 1, foodRow("a", 12.4f)); // lunch
-    calc.setRow(2, 4, 1, foodRow("b", 5));     // in-between meals share a list
-    calc.setRow(20, 8, 199, foodRow("c", 1));
     RecentLists lists;
     lists.noteChosenFood(1, "Gammal", "Gammal{g}1@g");
-
-    lists.rebuildMealKindLists(calc);
-
-    EXPECT_EQ(lists.mealKindFoods(0).keys(), QStringList{"Gröt{1_2}250@port"});
-    EXPECT_EQ(lists.mealKindFoods(1).keys(), QStringList{"Livsmedel a{a}12@port"});
-    EXPECT_TRUE(lists.mealKindFoods(2).isEmpty());
-    EXPECT_EQ(lists.mealKindFoods(3).names(), (QStringList{"Livsmedel b", "Livsmedel c"}));
-    EXPECT_EQ(lists.recentFoods().names(), QStringList{"Gammal"});
+    lists.noteChosenFood(1, "Annan", "Annan{h}1@g");
+    lists.replaceMealKindFoods(1, {"Ägg", "Bröd", "Ost"}, {"Ägg{e}60@st", "Bröd{b}40@skiva"});
+    EXPECT_EQ(lists.mealKindFoods(1).names(), (QStringList{"Bröd", "Ost", "Ägg"}));
+    EXPECT_EQ(lists.mealKindFoods(1).keys(), (QStringList{"Bröd{b}40@skiva", "", "Ägg{e}60@st"}));
+    EXPECT_TRUE(lists.mealKindFoods(0).isEmpty());
+    EXPECT_EQ(lists.recentFoods().names(), (QStringList{"Annan", "Gammal"}));
 }
