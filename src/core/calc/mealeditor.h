@@ -30,7 +30,7 @@ struct FoodLine
 std::optional<FoodLine> chosenFoodLine(const FoodList& list, int index);
 
 // Where the window puts the focus after a meal grid operation.
-enum class GridFocus { Unchanged, Grid, SearchBox };
+enum class GridFocus { Unchanged, SearchBox };
 
 // What putting a food into a row did.
 struct PutFoodResult
