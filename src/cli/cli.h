@@ -56,4 +56,7 @@ int usageError(Io& io, const QString& message);
 // The "show" command: the values per 100 g of one food.
 int runShow(const QStringList& args, Io& io);
 
+// The "search" command: the food list of the keyword search.
+int runSearch(const QStringList& args, Io& io);
+
 } // namespace velmora::cli
