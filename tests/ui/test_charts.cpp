@@ -178,7 +178,7 @@ TEST(BarChartView, DrawsTheSeriesLabelsAndTitleItIsGiven)
     EXPECT_TRUE(view.shownLabels().contains(QString::fromUtf8("Järn   1 st")));
 }
 
-TEST(BarChartView, EqualLabelsStayApartBars)
+TEST(BarChartView, EqualLabelsStaySeparateBars)
 {
     BarChartView view;
     view.resize(600, 300);
