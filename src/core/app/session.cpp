@@ -62,6 +62,7 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     if (openNormTable())
         loadStartNorm();
     loadSettings();
+    mNormStartProblems = mNormCalculators.start();
     mStartingUp = false;
     return true;
 }

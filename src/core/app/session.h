@@ -9,6 +9,7 @@
 #include "files/recentlists.h"
 #include "norms/activenorm.h"
 #include "norms/editinglock.h"
+#include "norms/normcalculators.h"
 #include "norms/normtable.h"
 #include "norms/settings.h"
 #include "nutrients/nutrientcatalogue.h"
@@ -150,6 +151,11 @@ public:
     // Derives the ideal energy shares from the active norm (nothing when its energy givers are
     // 5 or less).
     void deriveIdealEnergyShares();
+    // The state and operations of the windows that compute a norm.
+    NormCalculators& normCalculators() { return mNormCalculators; }
+    // What start() could not read for the norm windows (the activity catalogue, the per-kg
+    // table), as messages to show; the program goes on without them.
+    const QStringList& normStartProblems() const { return mNormStartProblems; }
 
     // --- Settings and the editing lock ---
 
@@ -248,6 +254,8 @@ private:
     ActiveNorm mNorm;
     NormTable mNormTable;
     Settings mSettings;
+    NormCalculators mNormCalculators{*this};
+    QStringList mNormStartProblems;
     QString mEditingPassword;
     QString mDefaultPassword;
 

@@ -13,7 +13,12 @@ constexpr int kFirstValuePosition = kFirstNutrientField - 1;
 
 bool NormTable::open(const QString& directory)
 {
-    return mTable.open(directory, tableName()) && mTable.setIndex(QString());
+    return open(directory, tableName());
+}
+
+bool NormTable::open(const QString& directory, const QString& name)
+{
+    return mTable.open(directory, name) && mTable.setIndex(QString());
 }
 
 std::optional<NormRow> NormTable::findRow(int number)

@@ -18,6 +18,8 @@ public:
 
     // Opens the table in the given directory on its first row; false when it cannot be opened.
     bool open(const QString& directory);
+    // Opens another table of the norm layout (the norms per kg body weight) the same way.
+    bool open(const QString& directory, const QString& name);
     // Whether the table is open.
     bool isOpen() const { return mTable.isOpen(); }
     // Moves to the row with the given number on the primary index and returns it; nullopt, the

@@ -1,0 +1,62 @@
+#include "norms/normcalculators.h"
+
+#include "app/scriptedprompter.h"
+#include "app/session.h"
+#include "nutrients/tablelayout.h"
+
+namespace velmora {
+
+NormCalculators::NormCalculators(Session& session)
+    : mSession(session), mPersonal(session), mActivities(session), mHarrisBenedict(session),
+      mOwnEnergy(session), mPerKg(session), mKetogenic(session)
+{
+}
+
+QStringList NormCalculators::start()
+{
+    QStringList problems;
+    if (!mActivities.loadCatalogue(mSession.workingFile(activityCatalogueFileName())))
+        problems << cannotOpenNormFile(activityCatalogueFileName());
+    if (!mPerKg.openTable())
+        problems << cannotOpenNormFile(tableFileName(perKgNormTableName()));
+    // The defaults preview without a message; nobody is there to read one at start anyway.
+    ScriptedPrompter quiet;
+    mOwnEnergy.preview(quiet);
+    return problems;
+}
+
+bool NormCalculators::writeSideFile(const QString& kind, const QString& path, Prompter& prompter)
+{
+    if (kind == normkind::personal())
+        return mPersonal.saveSideFile(path, prompter);
+    if (kind == normkind::activities())
+        return mActivities.saveList(path, prompter);
+    if (kind == normkind::harrisBenedict())
+        return mHarrisBenedict.saveSideFile(path, prompter);
+    if (kind == normkind::ownEnergy())
+        return mOwnEnergy.saveSideFile(path, prompter);
+    if (kind == normkind::perKgBodyWeight())
+        return mPerKg.saveSideFile(path, prompter);
+    if (kind == normkind::ketogenic())
+        return mKetogenic.saveSideFile(path, prompter);
+    return false;
+}
+
+bool NormCalculators::readSideFile(const QString& kind, const QString& path, Prompter& prompter)
+{
+    if (kind == normkind::personal())
+        return mPersonal.loadSideFile(path);
+    if (kind == normkind::activities())
+        return mActivities.loadList(path, prompter);
+    if (kind == normkind::harrisBenedict())
+        return mHarrisBenedict.loadSideFile(path);
+    if (kind == normkind::ownEnergy())
+        return mOwnEnergy.loadSideFile(path);
+    if (kind == normkind::perKgBodyWeight())
+        return mPerKg.loadSideFile(path);
+    if (kind == normkind::ketogenic())
+        return mKetogenic.loadSideFile(path, prompter);
+    return false;
+}
+
+} // namespace velmora
