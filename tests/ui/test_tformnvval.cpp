@@ -78,6 +78,8 @@ TEST_F(SelectionWindowTest, BoxesNamesAndCaptions)
     EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(),
               "Markera de näringsämnen du vill räkna med");
     EXPECT_FALSE(window.findChild<QLabel*>("Label2")->isHidden());
+    EXPECT_EQ(window.findChild<QLabel*>("Memo1")->text(),
+              "Endast artiklar med * har\nuppgift om aminosyror");
     EXPECT_EQ(window.findChild<QPushButton*>("Button3")->text(), "Hämta");
     // Field 18 is selected but has no box.
     EXPECT_EQ(tickedFields(window), QList<int>({15, 40}));

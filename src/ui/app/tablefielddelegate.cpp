@@ -75,3 +75,14 @@ QString TableFieldDelegate::displayText(const QVariant& value, const QLocale& lo
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     return QStyledItemDelegate::displayText(value, locale);
 }
+
+void TableFieldDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                         const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // Numbers line up on their last digit.
+    const velmora::FieldDef* field = fieldOf(index);
+    if (field &&
+        (field->type == velmora::FieldType::Real || field->type == velmora::FieldType::Integer))
+        option->displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+}

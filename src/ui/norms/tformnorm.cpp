@@ -74,7 +74,8 @@ TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWi
     mGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
     mGrid->setAlternatingRowColors(true);
     mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 6);
-    mGrid->verticalHeader()->setMinimumWidth(14);
+    // The norm number is the row's name; row counts beside it would only confuse.
+    mGrid->verticalHeader()->hide();
     openModel();
 
     auto* top = new QHBoxLayout;
@@ -89,12 +90,8 @@ TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWi
     fitLines(mMemo1, 3);
     fitLines(mMemo2, 2);
     mMemo2->hide();
-    if (mModel) {
+    if (mModel)
         mGrid->resizeColumnsToContents();
-        const int normColumn = mModel->record().indexOf(QStringLiteral("Norm"));
-        if (normColumn >= 0)
-            mGrid->setColumnWidth(normColumn, 20 * mGrid->fontMetrics().averageCharWidth());
-    }
     resize(980, 560);
 
     connect(mButton1, &QPushButton::clicked, this, &TFormNorm::Button1Click);

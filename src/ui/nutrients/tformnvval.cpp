@@ -5,9 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -39,7 +37,7 @@ QPushButton* namedButton(const char* name, QWidget* parent)
 Tformnvval::Tformnvval(velmora::Session& session, velmora::Prompter& prompter, QWidget* parent)
     : TextWindow(QStringLiteral("formnvval"), parent), mSession(session), mPrompter(prompter),
       mLabel1(namedLabel("Label1", this)), mLabel2(namedLabel("Label2", this)),
-      mMemo1(new QPlainTextEdit(this)), mButton1(namedButton("Button1", this)),
+      mMemo1(namedLabel("Memo1", this)), mButton1(namedButton("Button1", this)),
       mButton2(namedButton("Button2", this)), mButton3(namedButton("Button3", this))
 {
     const velmora::NutrientCatalogue& catalogue = session.catalogue();
@@ -51,59 +49,51 @@ Tformnvval::Tformnvval(velmora::Session& session, velmora::Prompter& prompter, Q
         mBoxes.insert(field, box);
     }
 
-    mMemo1->setObjectName(QStringLiteral("Memo1"));
-    mMemo1->setReadOnly(true);
-    mMemo1->setFrameShape(QFrame::NoFrame);
-    mMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mMemo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    mMemo1->setBackgroundRole(QPalette::Window);
-    mMemo1->setFixedHeight(3 * fontMetrics().lineSpacing());
+    // A note, not an input: shown as plain text that takes the room its lines need.
+    mMemo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    mMemo1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont labelFont = mLabel1->font();
     labelFont.setBold(true);
     mLabel1->setFont(labelFont);
     mLabel2->setFont(labelFont);
 
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(18);
-    QVBoxLayout* column = nullptr;
-    int inColumn = kRowsPerColumn;
+    // One grid, so that the boxes of all columns stand on the same lines: three columns of the
+    // general nutrients, the amino acids in two columns under their heading with the note below
+    // them, and the reserve nutrients beside the buttons.
+    auto* boxes = new QGridLayout;
+    boxes->setHorizontalSpacing(16);
+    boxes->setVerticalSpacing(2);
+    int index = 0;
     for (auto it = mBoxes.cbegin(); it != mBoxes.cend() && it.key() < kFirstAminoAcid; ++it) {
-        if (inColumn == kRowsPerColumn) {
-            column = new QVBoxLayout;
-            column->setSpacing(2);
-            columns->addLayout(column);
-            inColumn = 0;
-        }
-        column->addWidget(it.value());
-        ++inColumn;
+        boxes->addWidget(it.value(), index % kRowsPerColumn, index / kRowsPerColumn);
+        ++index;
     }
-    if (column)
-        column->addStretch(1);
-
-    auto* aminoAcids = new QVBoxLayout;
-    aminoAcids->setSpacing(2);
-    aminoAcids->addWidget(mLabel2);
-    for (int field = kFirstAminoAcid; field <= kLastAminoAcid; ++field)
-        aminoAcids->addWidget(mBoxes.value(field));
-    aminoAcids->addWidget(mMemo1);
-    aminoAcids->addStretch(1);
-    columns->addLayout(aminoAcids);
-
-    auto* rest = new QVBoxLayout;
-    rest->setSpacing(2);
+    const int aminoColumn = (index + kRowsPerColumn - 1) / kRowsPerColumn;
+    constexpr int kAminoAcidsPerColumn = (kLastAminoAcid - kFirstAminoAcid + 2) / 2;
+    boxes->addWidget(mLabel2, 0, aminoColumn, 1, 2);
+    for (int field = kFirstAminoAcid; field <= kLastAminoAcid; ++field) {
+        const int i = field - kFirstAminoAcid;
+        boxes->addWidget(mBoxes.value(field), 1 + i % kAminoAcidsPerColumn,
+                         aminoColumn + i / kAminoAcidsPerColumn);
+    }
+    boxes->addWidget(mMemo1, 2 + kAminoAcidsPerColumn, aminoColumn, 3, 2);
+    const int restColumn = aminoColumn + 2;
+    int row = 0;
     for (int field = kLastAminoAcid + 1; field <= velmora::kLastNutrientField; ++field)
-        rest->addWidget(mBoxes.value(field));
-    rest->addStretch(1);
+        boxes->addWidget(mBoxes.value(field), row++, restColumn);
+    row = kRowsPerColumn - 3;
     for (QPushButton* button : {mButton1, mButton2, mButton3}) {
-        button->setMinimumWidth(90);
-        rest->addWidget(button);
+        button->setMinimumWidth(96);
+        boxes->addWidget(button, row++, restColumn);
     }
-    columns->addLayout(rest);
+    boxes->setColumnMinimumWidth(restColumn, 100);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 12, 14, 12);
     layout->addWidget(mLabel1);
-    layout->addSpacing(6);
-    layout->addLayout(columns);
+    layout->addSpacing(8);
+    layout->addLayout(boxes);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     applyDesignTexts();
     // The amino acid boxes carry the catalogue's names, which a language set leaves alone.

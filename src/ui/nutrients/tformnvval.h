@@ -7,7 +7,6 @@
 
 class QCheckBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace velmora {
@@ -49,7 +48,7 @@ private:
     QMap<int, QCheckBox*> mBoxes;
     QLabel* mLabel1;
     QLabel* mLabel2;
-    QPlainTextEdit* mMemo1;
+    QLabel* mMemo1;
     QPushButton* mButton1;
     QPushButton* mButton2;
     QPushButton* mButton3;
