@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -42,12 +43,13 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     }
 }
 
-// With VELMORA_SCREENSHOT_DIR set, writes a picture of each window on the bundled data.
+// Pictures to look at, in build/screenshots (or VELMORA_SCREENSHOT_DIR): each window on the
+// bundled data, and the norm window once more after unlocking.
 TEST(Screenshots, SecondaryWindowsOnTheBundledData)
 {
-    const QString folder = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    QString folder = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
     if (folder.isEmpty())
-        GTEST_SKIP() << "VELMORA_SCREENSHOT_DIR is not set";
+        folder = QDir(velmora::test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
     Session session;
     QString fatal;
     ASSERT_TRUE(session.start(velmora::test::binDir(), &fatal)) << fatal.toStdString();
@@ -60,4 +62,10 @@ TEST(Screenshots, SecondaryWindowsOnTheBundledData)
         QApplication::processEvents();
         EXPECT_TRUE(saveScreenshot(window, folder));
     }
+    prompter.answerText(session.defaultPassword());
+    norms.Button1Click();
+    ASSERT_TRUE(norms.isUnlocked());
+    norms.setObjectName(QStringLiteral("FormNorm-unlocked"));
+    QApplication::processEvents();
+    EXPECT_TRUE(saveScreenshot(&norms, folder));
 }
