@@ -14,6 +14,12 @@ const std::vector<Command>& commands()
          QStringLiteral("Visar livsmedlets näringsvärden per 100 g: de valda näringsämnena, "
                         "alla med --all."),
          &runShow},
+        {QStringLiteral("stat"),
+         QStringLiteral("MAPP --type 0|1|2|3 [--selection FIL] [--meal-sums-only] [--summary] "
+                        "[--nutrient INDEX] [--continue]"),
+         QStringLiteral("Skriver statistik.skv i MAPP över alla beräkningar (*.velm) i den, som "
+                        "statistikfönstret gör."),
+         &runStat},
     };
     return table;
 }
@@ -32,9 +38,19 @@ QString usageText()
         "katalog)\n"
         "  -h, --help     visar denna text\n"
         "\n"
-        "Slutstatus: 0 klart, 1 finns ej, 2 felaktiga argument, 3 tabeller eller arbetsfiler "
-        "kan inte läsas.\n");
+        "Slutstatus: 0 klart, 1 finns ej eller kan inte läsas, 2 felaktiga argument, 3 tabeller "
+        "eller "
+        "arbetsfiler kan inte läsas.\n");
     return text;
+}
+
+namespace {
+QString gStartDirectory;
+} // namespace
+
+QString startDirectory()
+{
+    return gStartDirectory.isEmpty() ? QDir::currentPath() : gStartDirectory;
 }
 
 int usageError(Io& io, const QString& message)
@@ -46,6 +62,7 @@ int usageError(Io& io, const QString& message)
 
 int run(const QStringList& arguments, const QString& programFilePath, Io& io)
 {
+    gStartDirectory = QDir::currentPath();
     GlobalOptions options;
     int i = 0;
     for (; i < arguments.size(); ++i) {
