@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 
 namespace velmora {
 
@@ -18,6 +19,8 @@ const QString kSplitDayLine = QStringLiteral("flera maltider");
 const QString kReserveLine = QStringLiteral("reserv");
 constexpr int kReserveLines = 9;
 constexpr int kDateCapacity = 80;
+// No calculation holds more foods than it has rows.
+constexpr int kCodesPerCalculation = kDayCount * kMealCount * kLastRow;
 
 const QString kGlucosePrefix = QStringLiteral("*glukos/");
 const QString kInsulinPrefix = QStringLiteral("*insulin/");
@@ -122,6 +125,7 @@ public:
 
     void read()
     {
+        prefetch();
         if (!mLines.atEnd())
             mResult.dateText = mLines.next().left(kDateCapacity).toString();
         const QStringView split = mLines.next();
@@ -142,6 +146,36 @@ public:
     }
 
 private:
+    // Walks the rest of the file as read() will, handing every code to the look-up at once.
+    void prefetch()
+    {
+        LineCursor walk = mLines;
+        for (int i = 0; i < 2 + kReserveLines; ++i)
+            walk.next();
+        QStringList codes;
+        QSet<QString> seen;
+        while (!walk.atEnd() && seen.size() < kCodesPerCalculation) {
+            const QStringView line = walk.next();
+            if (line.startsWith(QLatin1Char('*')))
+                continue;
+            walk.next();
+            const QString code = codeFromLine(line).left(MealRow::kCodeCapacity);
+            if (!seen.contains(code)) {
+                seen.insert(code);
+                codes << code;
+            }
+        }
+        mLookup.prefetchArticleNumbers(codes);
+        QStringList foods;
+        for (const QString& c : std::as_const(codes)) {
+            const QString national = mLookup.codeForArticleNumber(c);
+            const QString code = national.isEmpty() ? c : national.left(MealRow::kCodeCapacity);
+            if (code != emptyRowCode() && !code.contains(QLatin1Char(':')))
+                foods << code;
+        }
+        mLookup.prefetchForCurrentLayout(foods);
+    }
+
     void endMealBlock()
     {
         mRow = 0;
@@ -282,6 +316,20 @@ private:
 void readEarlierLayout(LineCursor& lines, CalculationFoodLookup& lookup, Calculation& calc,
                        CalculationFileReading& result)
 {
+    {
+        LineCursor walk = lines;
+        QStringList codes;
+        for (int pair = 0; pair < kDayCount * kMealCount * kEarlierLayoutRows && !walk.atEnd();
+             ++pair) {
+            const QString code = walk.next().left(MealRow::kCodeCapacity).toString();
+            walk.next();
+            if (code != emptyRowCode())
+                codes << code;
+        }
+        codes.removeDuplicates();
+        lookup.prefetchForEarlierLayout(codes);
+    }
+
     // A file that ends early has no more rows: reading on would only report the missing lines
     // as thousands of foods that do not exist.
     for (int d = 0; d < kDayCount; ++d)

@@ -3,19 +3,21 @@
 #include "nutrients/foodregisters.h"
 
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
 namespace velmora {
 
-class Table;
-
 // The register look-ups that reading a calculation file makes: the wholesaler article number
-// of the national register, and a food by code in the order each layout uses. A calculation
-// names the same food on many rows and days, so every answer is kept until forgetFoods(); the
-// article number index is held open on its own connection, because switching the national
-// register's index back and forth costs far more than the look-up itself.
+// of the national register, and a food by code in the order each layout uses.
+//
+// A calculation names hundreds of foods, and one query per code costs far more than the rows it
+// returns, so the reader first hands over every code of the file (prefetch) and the look-up asks
+// each register for all of them at once, on read-only connections of its own to the registers'
+// files. Every answer is kept until forgetFoods().
 class CalculationFoodLookup
 {
 public:
@@ -31,8 +33,19 @@ public:
     // Forgets the foods and article numbers found so far (the registers may have changed).
     void forgetFoods();
 
-    // The code of the national food whose wholesaler article number is `articleNumber`, or an
-    // empty text when there is none (a blank number never matches).
+    // Looks up all these article numbers at once, so that codeForArticleNumber() answers them
+    // from memory.
+    void prefetchArticleNumbers(const QStringList& articleNumbers);
+
+    // Looks up all these codes at once in the current layout's order.
+    void prefetchForCurrentLayout(const QStringList& codes);
+
+    // Looks up all these codes at once in the earlier layout's order.
+    void prefetchForEarlierLayout(const QStringList& codes);
+
+    // The code of the national food whose wholesaler article number is `articleNumber` (letter
+    // case ignored, the first row when several have it), or an empty text when there is none; a
+    // blank number never matches.
     QString codeForArticleNumber(const QString& articleNumber);
 
     // The food with this code from lunova100, lunova2005, fabrikant, egna or dabas, the first
@@ -43,17 +56,16 @@ public:
     const FoodRecord* findForEarlierLayout(const QString& code);
 
 private:
+    class Source;
     using FoodCache = std::unordered_map<QString, std::optional<FoodRecord>>;
-    const FoodRecord* find(const QString& code, const QStringList& order, FoodCache& cache);
-    Table* articleIndex();
+    void prefetch(const QStringList& codes, const QStringList& order, FoodCache& cache);
+    Source* source(const QString& registerName);
 
     const FoodRegisters* mRegisters = nullptr;
     FoodCache mCurrentLayoutFoods;
     FoodCache mEarlierLayoutFoods;
     std::unordered_map<QString, QString> mArticleCodes;
-    std::unique_ptr<Table> mArticleIndex;
-    QString mArticleIndexFile;
-    bool mArticleIndexTried = false;
+    std::array<std::unique_ptr<Source>, 5> mSources;
 };
 
 // The order in which the earlier layout looks a code up: lunova100, fabrikant, egna.

@@ -297,6 +297,19 @@ private:
     QStringList mLines;
 };
 
+// Empties the rows the previous file filled. Only the reader writes into the run's calculation
+// and it never writes above a meal's row limit, so this is New for it without walking all
+// 37 800 rows for every file.
+void clearReadRows(Calculation& calc)
+{
+    for (int d = 0; d < kDayCount; ++d)
+        for (int m = 0; m < kMealCount; ++m) {
+            const int limit = calc.rowLimit(d, m);
+            for (int r = 0; r <= limit; ++r)
+                calc.editRow(d, m, r).clearForNew();
+        }
+}
+
 } // namespace
 
 QStringList calculationFilesInFolder(const QString& folder)
@@ -352,7 +365,7 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
     DiabetesLogs logs;
     Totals totals;
     for (int i = 0; i < files.size(); ++i) {
-        calc->resetForNew(session.mealTexts().longNames[0]);
+        clearReadRows(*calc);
         calc->setDaySplit(true);
         CalculationFileReading reading;
         if (const auto bytes = readBoundedFile(folder.filePath(files[i]), kMaxCalculationFileBytes))
