@@ -86,14 +86,16 @@ bool CalculationFiles::open(Prompter& prompter)
 {
     if (mHooks.openStarting)
         mHooks.openStarting();
+    // The name handed over is the file to open: should the user save the calculation first,
+    // the save must ask for a name of its own instead of writing over that file.
+    const QString handedOver = mHandedOverFileName;
+    mHandedOverFileName.clear();
     // Cancel (or a save that did not happen) keeps the calculation as it was: reading a file's
     // rows over unsaved ones would mix two calculations.
-    if (!mSession.newCalculation(prompter)) {
-        mHandedOverFileName.clear();
+    if (!mSession.newCalculation(prompter))
         return false;
-    }
 
-    QString file = mHandedOverFileName;
+    QString file = handedOver;
     if (file.isEmpty())
         file =
             prompter.chooseOpenFile(calcfiletext::openDialogTitle(),

@@ -154,6 +154,19 @@ TEST_F(CalculationFilesTest, HandedOverNameIsUsedWithoutDialogAndClearedByOpen)
     EXPECT_TRUE(mPrompter.shown().empty());
     EXPECT_TRUE(files().handedOverFileName().isEmpty());
     EXPECT_EQ(calc().row(0, 0, 1).name, "Rågbröd");
+
+    // Saving first, when asked, does not write over the file to be opened.
+    calc().setRow(1, 1, 1, test::foodRow("E1", 10.0f));
+    calc().setModified(true);
+    const QByteArray before = readBytes(calcPath("bytalla.velm")).value();
+    files().setHandedOverFileName(calcPath("bytalla.velm"));
+    mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
+    mPrompter.answerFile(calcPath("annan.velm"));
+    ASSERT_TRUE(files().open(mPrompter));
+    EXPECT_EQ(readBytes(calcPath("bytalla.velm")).value(), before);
+    EXPECT_TRUE(QFile::exists(calcPath("annan.velm")));
+    EXPECT_FALSE(calc().isRowInUse(1, 1, 1));
+    EXPECT_EQ(mPrompter.unanswered(), 0);
 }
 
 TEST_F(CalculationFilesTest, NormSideFilesAreReadInTheirPlaceInTheOpening)
