@@ -1,4 +1,5 @@
 #include "app/dialogprompter.h"
+#include "app/screenshots.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "app/tformladda.h"
@@ -34,6 +35,16 @@ int main(int argc, char* argv[])
 
     TForm1 mainWindow(session);
     mainWindow.show();
+
+    // For `make screenshots`: draw the windows once, write them as PNG files and end.
+    const QString shots = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        saveScreenshot(loading.get(), shots);
+        loading.reset();
+        QApplication::processEvents();
+        saveScreenshotsOfOpenWindows(shots);
+        return 0;
+    }
     loading.reset();
     return QApplication::exec();
 }

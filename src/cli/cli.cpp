@@ -14,6 +14,11 @@ const std::vector<Command>& commands()
          QStringLiteral("Visar livsmedlets näringsvärden per 100 g: de valda näringsämnena, "
                         "alla med --all."),
          &runShow},
+        {QStringLiteral("search"),
+         QStringLiteral("[--dabas] [--norsk] [--dansk] [--no-svensk] [--expired] [--keys] ORD..."),
+         QStringLiteral("Söker livsmedel på namn som sökrutan gör och skriver livsmedelslistan, "
+                        "en rad per livsmedel eller rubrik (nyckelraderna med --keys)."),
+         &runSearch},
         {QStringLiteral("stat"),
          QStringLiteral("MAPP --type 0|1|2|3 [--selection FIL] [--meal-sums-only] [--summary] "
                         "[--nutrient INDEX] [--continue]"),

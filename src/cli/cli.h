@@ -60,6 +60,9 @@ QString startDirectory();
 // The "show" command: the values per 100 g of one food.
 int runShow(const QStringList& args, Io& io);
 
+// The "search" command: the food list of the keyword search.
+int runSearch(const QStringList& args, Io& io);
+
 // The "stat" command: statistik.skv over a folder of calculations.
 int runStat(const QStringList& args, Io& io);
 

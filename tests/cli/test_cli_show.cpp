@@ -1,33 +1,18 @@
+#include "clirunner.h"
 #include "fixturetables.h"
 #include "nutrients/table.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using velmora::test::CliResult;
+using velmora::test::runCli;
 
 namespace {
-
-struct CliResult
-{
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-CliResult runCli(const QStringList& args)
-{
-    QProcess p;
-    p.start(test::binDir() + QStringLiteral("/velmora-cli"), args);
-    EXPECT_TRUE(p.waitForFinished(30000)) << args.join(' ').toStdString();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
 
 // A working directory with the bundled nutrient names and small registers: one code in both the
 // national and the manufacturer register, and a national food with an empty nutrient.

@@ -79,8 +79,12 @@ bool makeTable(const QString& dir, const QString& name, const QList<FixtureRow>&
         if (!db.open())
             ADD_FAILURE() << "fixture " << name.toStdString() << ": "
                           << db.lastError().text().toStdString();
-        else
+        else {
+            // One transaction: a commit per row would cost a disk sync per row.
+            db.transaction();
             ok = fill(db, layout, rows);
+            ok = (ok ? db.commit() : db.rollback()) && ok;
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);

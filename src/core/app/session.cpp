@@ -43,6 +43,7 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
             *fatalMessage = catalogue.message;
         return false;
     }
+    mRecentLists.load(workingDirectory);
     mCatalogue = catalogue.catalogue;
     // The program does not go on with a half-opened set of registers.
     if (!openRegisters(fatalMessage))

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "calc/calculation.h"
+#include "calc/chartdata.h"
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
 #include "files/calculationfiles.h"
+#include "files/mealclipboard.h"
+#include "files/recentlists.h"
 #include "norms/activenorm.h"
 #include "norms/editinglock.h"
 #include "norms/normtable.h"
@@ -39,10 +42,11 @@ public:
     ~Session() override;
 
     // Runs the core part of start-up in a working directory: installation settings, working
-    // files (country code, calculation directory, editing password), the nutrient catalogue, the
-    // food registers, a New reset without questions, the nutrient selection, the norm table with
-    // norm row 18, the settings file and one recalculation. Returns false, with the message to
-    // show before the program ends, when the nutrient catalogue or a register cannot be read.
+    // files (country code, calculation directory, editing password), the favourite, recent food
+    // and recent file lists, the nutrient catalogue, the food registers, a New reset without
+    // questions, the nutrient selection, the norm table with norm row 18, the settings file and one
+    // recalculation. Returns false, with the message to show before the program ends, when the
+    // nutrient catalogue or a register cannot be read.
     bool start(const QString& workingDirectory, QString* fatalMessage = nullptr);
 
     // The working directory (where the working files and tables are).
@@ -108,6 +112,14 @@ public:
     // The "Arkiv" operations on calculation files, with the info text and diabetes logs saved
     // beside the calculation.
     CalculationFiles& files() { return mFiles; }
+
+    // --- Lists and clipboard ---
+
+    // The favourites, recent foods and recent calculation files.
+    RecentLists& recentLists() { return mRecentLists; }
+    const RecentLists& recentLists() const { return mRecentLists; }
+    // The meal and day clipboard.
+    MealClipboard& clipboard() { return mClipboard; }
 
     // --- Texts of the current language ---
 
@@ -198,6 +210,10 @@ public:
     const Totals& totals() const { return mTotals; }
     // The main window caption.
     const QString& caption() const { return mCaption; }
+    // The view state of the result charts (scope, chart kind, label mode, zoom), which the meal
+    // grid and the analysis windows read too. Changing it does not recalculate by itself.
+    ChartView& chartView() { return mChartView; }
+    const ChartView& chartView() const { return mChartView; }
     // The figures window's grid as of the last recalculation that refreshed it.
     const GridRows& figuresGrid() const { return mFiguresGrid; }
     // The per-kg window's grid as of the last recalculation that refreshed it.
@@ -226,6 +242,8 @@ private:
     Calculation mCalculation;
     QString mCalculationFileName;
     std::function<bool(Prompter&)> mSaveHandler;
+    RecentLists mRecentLists;
+    MealClipboard mClipboard;
 
     int mLanguageNumber = 1;
     QString mLanguageName;
@@ -245,6 +263,7 @@ private:
 
     Totals mTotals;
     QString mCaption;
+    ChartView mChartView;
     GridRows mFiguresGrid;
     GridRows mPerKgGrid;
     Per100gGrid mPer100gGrid;

@@ -51,8 +51,7 @@ bool CalculationFiles::save(Prompter& prompter)
     if (chosen.isEmpty())
         return false;
     const QString file = replaceExtension(chosen, calculationFileExtension());
-    if (mHooks.fileUsed)
-        mHooks.fileUsed(file);
+    noteFileUsed(file);
 
     // A failed info text must not cost the user the calculation itself: it is reported and
     // the save goes on.
@@ -107,8 +106,7 @@ bool CalculationFiles::open(Prompter& prompter)
         finishOpen();
         return false;
     }
-    if (mHooks.fileUsed)
-        mHooks.fileUsed(file);
+    noteFileUsed(file);
 
     const QString infoFile = infoTextPath(file);
     if (QFileInfo::exists(infoFile))
@@ -151,12 +149,36 @@ bool CalculationFiles::open(Prompter& prompter)
     return reading.ok;
 }
 
+void CalculationFiles::noteFileUsed(const QString& file)
+{
+    mSession.recentLists().recentFiles().note(file);
+    if (mHooks.fileUsed)
+        mHooks.fileUsed(file);
+}
+
 void CalculationFiles::finishOpen()
 {
+    const MealTypeFoodLists lists = rebuildMealTypeFoodLists(mSession.calculation());
+    for (int kind = 0; kind < kMealTypeListCount; ++kind)
+        mSession.recentLists().replaceMealKindFoods(kind, lists[kind].names, lists[kind].keys);
     if (mHooks.mealTypeListsRebuilt)
-        mHooks.mealTypeListsRebuilt(rebuildMealTypeFoodLists(mSession.calculation()));
+        mHooks.mealTypeListsRebuilt(lists);
     mSession.calculation().setModified(false);
     mHandedOverFileName.clear();
+}
+
+bool CalculationFiles::saveTo(const QString& fileName, Prompter& prompter)
+{
+    mHandedOverFileName = fileName;
+    const bool saved = save(prompter);
+    mHandedOverFileName.clear();
+    return saved;
+}
+
+bool CalculationFiles::openFrom(const QString& fileName, Prompter& prompter)
+{
+    mHandedOverFileName = fileName;
+    return open(prompter);
 }
 
 void CalculationFiles::deleteCalculations(Prompter& prompter)

@@ -18,8 +18,8 @@ class Session;
 // hook is optional.
 struct CalculationFileHooks
 {
-    // A calculation was saved or opened under this name (the recent-files list moves it to the
-    // top).
+    // A calculation was saved or opened under this name (after the session's recent-files list
+    // has moved it to the top).
     std::function<void(const QString& fileName)> fileUsed;
     // Open begins: the recent-files list and its button are hidden.
     std::function<void()> openStarting;
@@ -28,7 +28,8 @@ struct CalculationFileHooks
     // After an open: the diabetes windows fill their grids from the current day's logs and
     // refresh the glucose view and the carbohydrate counting.
     std::function<void()> diabetesLoaded;
-    // After an open: the meal-type food lists rebuilt from the calculation.
+    // After an open: the meal-type food lists rebuilt from the calculation (the session's recent
+    // lists have taken them already).
     std::function<void(const MealTypeFoodLists& lists)> mealTypeListsRebuilt;
 };
 
@@ -62,6 +63,13 @@ public:
     // handed-over file name. Returns whether a calculation file was read without failure.
     bool open(Prompter& prompter);
 
+    // Saves under the given name without a dialog, as replace-all does ("bytalla.velm").
+    bool saveTo(const QString& fileName, Prompter& prompter);
+
+    // Opens the given file without a dialog, as a click in the recent-files list and
+    // replace-all do.
+    bool openFrom(const QString& fileName, Prompter& prompter);
+
     // "Radera beräkningar": asks for a calculation again and again until cancelled, deleting
     // each chosen one with its info text, norm file and the activity, own-energy and
     // Harris-Benedict side files.
@@ -90,6 +98,7 @@ public:
     void setDateText(const QString& text) { mDateText = text; }
 
 private:
+    void noteFileUsed(const QString& file);
     void finishOpen();
 
     Session& mSession;

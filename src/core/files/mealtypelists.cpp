@@ -1,6 +1,7 @@
 #include "files/mealtypelists.h"
 
 #include "app/numbers.h"
+#include "app/sortedlist.h"
 
 #include <QSet>
 #include <algorithm>
@@ -31,14 +32,13 @@ MealTypeFoodLists rebuildMealTypeFoodLists(const Calculation& calculation)
                                         formatFixed(row.grams, 0) + QLatin1Char('@') + row.unit;
             }
         }
-    // The pairs are sorted together: sorting the key lines on their own could part a name from
-    // its key where one name begins another.
+    // The pairs are sorted together, in the order of the program's sorted lists: sorting the
+    // key lines on their own could part a name from its key where one name begins another.
     for (MealTypeFoodList& list : lists) {
         std::vector<qsizetype> order(list.names.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            const int c = list.names[a].compare(list.names[b], Qt::CaseInsensitive);
-            return c != 0 ? c < 0 : list.names[a] < list.names[b];
+            return compareListItems(list.names[a], list.names[b]) < 0;
         });
         MealTypeFoodList sorted;
         for (qsizetype i : order) {

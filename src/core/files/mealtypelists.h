@@ -27,8 +27,8 @@ using MealTypeFoodLists = std::array<MealTypeFoodList, kMealTypeListCount>;
 int mealTypeListOfMeal(int meal);
 
 // The meal-type food lists rebuilt from a calculation: every row in use of every day and meal,
-// each name once (the first row with it gives the key line), sorted by name without regard to
-// letter case.
+// each name once (the first row with it gives the key line), in the order of the program's
+// sorted lists.
 MealTypeFoodLists rebuildMealTypeFoodLists(const Calculation& calculation);
 
 } // namespace velmora

@@ -82,7 +82,7 @@ Table::~Table()
     close();
 }
 
-bool Table::fail(const QString& message)
+bool Table::fail(const QString& message) const
 {
     mError = message;
     return false;
@@ -205,15 +205,10 @@ int Table::fieldPosition(const QString& fieldName) const
     return mPositionOfFoldedName.value(fieldName.toCaseFolded(), -1);
 }
 
-bool Table::setIndex(const QString& indexName)
+bool Table::resolveIndex(const QString& indexName, QVector<KeyPart>* key, QString* storedName) const
 {
-    if (mState == State::Closed)
-        return fail(QStringLiteral("Tabellen är inte öppen."));
-    if (mState != State::Browse)
-        return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
-
-    QVector<KeyPart> key;
-    QString storedName;
+    key->clear();
+    storedName->clear();
     QSqlQuery q(mDb);
     if (indexName.isEmpty()) {
         if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(mName))))
@@ -224,35 +219,49 @@ bool Table::setIndex(const QString& indexName)
                 pk.push_back({q.value(5).toInt(), q.value(1).toString()});
         std::sort(pk.begin(), pk.end());
         for (const auto& p : pk)
-            key.push_back({p.second, QString(), false});
-    } else {
-        q.prepare(
-            QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
-        q.addBindValue(mName);
-        if (!q.exec())
-            return fail(q.lastError().text());
-        while (q.next()) {
-            const QString n = q.value(0).toString();
-            if (n.compare(indexName, Qt::CaseInsensitive) == 0) {
-                storedName = n;
-                break;
-            }
-        }
-        if (storedName.isEmpty())
-            return fail(QStringLiteral("Tabellen %1 har inget index %2.").arg(mName, indexName));
-        if (!q.exec(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoted(storedName))))
-            return fail(q.lastError().text());
-        while (q.next()) {
-            if (q.value(5).toInt() != 1) // auxiliary columns (the rowid) are not part of the key
-                continue;
-            const QString column = q.value(2).toString();
-            if (column.isEmpty())
-                return fail(QStringLiteral("Index %1 bygger på ett uttryck.").arg(storedName));
-            const QString coll = q.value(4).toString();
-            key.push_back(
-                {column, isPlainIdentifier(coll) ? coll : QString(), q.value(3).toInt() != 0});
+            key->push_back({p.second, QString(), false});
+        return true;
+    }
+    q.prepare(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ?"));
+    q.addBindValue(mName);
+    if (!q.exec())
+        return fail(q.lastError().text());
+    while (q.next()) {
+        const QString n = q.value(0).toString();
+        if (n.compare(indexName, Qt::CaseInsensitive) == 0) {
+            *storedName = n;
+            break;
         }
     }
+    if (storedName->isEmpty())
+        return fail(QStringLiteral("Tabellen %1 har inget index %2.").arg(mName, indexName));
+    if (!q.exec(QStringLiteral("PRAGMA index_xinfo(%1)").arg(quoted(*storedName))))
+        return fail(q.lastError().text());
+    while (q.next()) {
+        if (q.value(5).toInt() != 1) // auxiliary columns (the rowid) are not part of the key
+            continue;
+        const QString column = q.value(2).toString();
+        if (column.isEmpty())
+            return fail(QStringLiteral("Index %1 bygger på ett uttryck.").arg(*storedName));
+        const QString coll = q.value(4).toString();
+        key->push_back(
+            {column, isPlainIdentifier(coll) ? coll : QString(), q.value(3).toInt() != 0});
+    }
+    return true;
+}
+
+bool Table::setIndex(const QString& indexName)
+{
+    if (mState == State::Closed)
+        return fail(QStringLiteral("Tabellen är inte öppen."));
+    if (mState != State::Browse)
+        return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
+
+    QVector<KeyPart> key;
+    QString storedName;
+    if (!resolveIndex(indexName, &key, &storedName))
+        return false;
 
     const qint64 keep = eof() ? -1 : mRowids[mPos];
     const QVector<KeyPart> oldKey = mKey;
@@ -277,8 +286,13 @@ bool Table::setIndex(const QString& indexName)
 
 QString Table::orderClause() const
 {
+    return orderClause(mKey);
+}
+
+QString Table::orderClause(const QVector<KeyPart>& key)
+{
     QStringList parts;
-    for (const KeyPart& k : mKey) {
+    for (const KeyPart& k : key) {
         QString p = quoted(k.column);
         if (!k.collation.isEmpty())
             p += QStringLiteral(" COLLATE ") + k.collation;
@@ -735,6 +749,44 @@ bool Table::remove()
         return false;
     mPos = mRowids.isEmpty() ? -1 : std::min(oldPos, int(mRowids.size()) - 1);
     mError.clear();
+    return true;
+}
+
+bool Table::readRows(const QString& indexName, const QVector<int>& positions,
+                     const std::function<bool(const QVector<QVariant>& values)>& visit) const
+{
+    if (mState == State::Closed)
+        return fail(QStringLiteral("Tabellen är inte öppen."));
+    QStringList names;
+    for (int position : positions) {
+        if (position < 0 || position >= mColumns.size())
+            return fail(QStringLiteral("Tabellen %1 har inget fält nummer %2.")
+                            .arg(mName)
+                            .arg(position + 1));
+        names << quoted(mColumns[position].name);
+    }
+    if (names.isEmpty())
+        names << QStringLiteral("rowid");
+    QVector<KeyPart> key;
+    QString storedName;
+    if (!resolveIndex(indexName, &key, &storedName))
+        return false;
+    QSqlQuery q(mDb);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                    .arg(names.join(QStringLiteral(", ")), quoted(mName), orderClause(key))))
+        return fail(
+            QStringLiteral("Tabellen %1 kan inte läsas: %2").arg(mName, q.lastError().text()));
+    QVector<QVariant> values(positions.size());
+    while (q.next()) {
+        for (int i = 0; i < positions.size(); ++i)
+            values[i] = q.value(i);
+        if (!visit(values))
+            break;
+    }
+    if (q.lastError().isValid())
+        return fail(
+            QStringLiteral("Tabellen %1 kan inte läsas: %2").arg(mName, q.lastError().text()));
     return true;
 }
 

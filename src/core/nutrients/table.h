@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -151,6 +152,16 @@ public:
     // Reloads the row order from the file, keeping the current row when it still exists.
     bool refresh();
 
+    // Reads the fields at the given positions of every stored row, in the order of the index
+    // `indexName` (letter case ignored; empty = the primary index), with a single query, and
+    // hands each row's values (in the order of `positions`) to `visit`; a visit that returns
+    // false ends the reading. Neither the selected index nor the cursor changes, so a whole
+    // register is read at start-up without a query per block of rows. False, with errorString()
+    // saying why, when the table is closed, the index or a position is unknown or the query
+    // fails.
+    bool readRows(const QString& indexName, const QVector<int>& positions,
+                  const std::function<bool(const QVector<QVariant>& values)>& visit) const;
+
 private:
     enum class ColumnKind { Text, Integer, Real };
     struct Column
@@ -172,12 +183,14 @@ private:
         QBitArray present;
     };
 
-    bool fail(const QString& message);
+    bool fail(const QString& message) const;
+    bool resolveIndex(const QString& indexName, QVector<KeyPart>* key, QString* storedName) const;
     bool readColumns();
     bool loadOrder();
     bool prepareQueries();
     bool prepareFinders();
     QString orderClause() const;
+    static QString orderClause(const QVector<KeyPart>& key);
     QString keyExpression() const;
     void moveToRowid(qint64 rowid);
     bool moveToFoundRow(qint64 rowid);
@@ -192,7 +205,7 @@ private:
     QString mConnectionName;
     QSqlDatabase mDb;
     State mState = State::Closed;
-    QString mError;
+    mutable QString mError;
 
     QVector<Column> mColumns;
     QHash<QString, int> mPositionOfName;       // field name as stored -> position

@@ -253,6 +253,17 @@ TEST_F(SessionTest, AlcoholDeleteAndUndoRecalculate)
     EXPECT_FLOAT_EQ(mSession.totals().mealSum(0, 0)[34], 10);
 }
 
+TEST_F(SessionTest, StartReadsTheFavouritesAndRecentLists)
+{
+    write("favoriter.txt", "Ost\r\nOst{1_5}20@skiva\r\n");
+    write("senasteFiler.txt", "/home/a/kalle.velm\r\n");
+    write("senaste.txt", "Te\r\nTe{9_1}2@dl\r\n");
+    start();
+    EXPECT_EQ(mSession.recentLists().favourites().keys(), QStringList{"Ost{1_5}20@skiva"});
+    EXPECT_EQ(mSession.recentLists().recentFiles().files(), QStringList{"/home/a/kalle.velm"});
+    EXPECT_EQ(mSession.recentLists().recentFoods().names(), QStringList{"Te"});
+}
+
 TEST(SessionOnBundledData, StartsWithNormRow18AndTheDeliveredSettings)
 {
     Session session;

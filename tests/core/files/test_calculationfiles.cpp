@@ -3,6 +3,7 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textfile.h"
+#include "calc/mealeditor.h"
 #include "files/calculationfile.h"
 #include "files/normfile.h"
 #include "filesfixture.h"
@@ -167,6 +168,35 @@ TEST_F(CalculationFilesTest, HandedOverNameIsUsedWithoutDialogAndClearedByOpen)
     EXPECT_TRUE(QFile::exists(calcPath("annan.velm")));
     EXPECT_FALSE(calc().isRowInUse(1, 1, 1));
     EXPECT_EQ(mPrompter.unanswered(), 0);
+}
+
+TEST_F(CalculationFilesTest, ReplaceAllAndTheRecentListsGoThroughTheFiles)
+{
+    MealEditor editor(mSession);
+    editor.setFileActions([this](const QString& f, Prompter& p) { return files().saveTo(f, p); },
+                          [this](const QString& f, Prompter& p) { return files().openFrom(f, p); });
+    calc().setRow(0, 0, 1, test::foodRow("1_10", 120.0f));
+    calc().setRow(6, 3, 4, test::foodRow("1_10", 30.0f));
+    calc().setRow(6, 3, 5, test::foodRow("F1", 60.0f));
+    editor.selectCell(1, 0);
+    mPrompter.answerYesNo(true);
+    mPrompter.answerYesNo(true);
+    EXPECT_EQ(editor.replaceAll(FoodLine{"Mjölk", "Mjölk{1_20}200@glas"}, mPrompter),
+              ReplaceAllOutcome::Replaced);
+    // Opened again, the replaced rows carry the new food's data and keep their grams; the rows
+    // of a meal close up on reading.
+    EXPECT_EQ(calc().row(0, 0, 1).name, "Mjölk");
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 1).grams, 120.0f);
+    EXPECT_FLOAT_EQ(calc().row(6, 3, 1).nutrients[0], 270.0f);
+    EXPECT_EQ(calc().row(6, 3, 2).name, "Proteinbar");
+    EXPECT_TRUE(files().handedOverFileName().isEmpty());
+
+    // The session's recent lists: the file first, the meal kinds rebuilt from the rows.
+    const QString bytalla = mSession.workingFile("bytalla.velm");
+    EXPECT_EQ(mSession.recentLists().recentFiles().files().value(0), bytalla);
+    EXPECT_EQ(mSession.recentLists().mealKindFoods(0).names(), QStringList({"Mjölk"}));
+    EXPECT_EQ(mSession.recentLists().mealKindFoods(3).names(),
+              QStringList({"Mjölk", "Proteinbar"}));
 }
 
 TEST_F(CalculationFilesTest, NormSideFilesAreReadInTheirPlaceInTheOpening)

@@ -73,6 +73,39 @@ TEST_F(TableTest, IteratesInTheOrderOfTheChosenIndex)
     EXPECT_EQ(t.text(0), "2_5");
 }
 
+TEST_F(TableTest, ReadRowsWalksAnyIndexInOneGoWithoutMovingTheCursor)
+{
+    Table t;
+    ASSERT_TRUE(t.open(dir.path(), "lunova100"));
+    ASSERT_TRUE(t.findKey("2_5"));
+    const int code = t.fieldPosition("Kod");
+    const int protein = 19 - 1;
+
+    QStringList codes;
+    QList<QVariant> proteins;
+    ASSERT_TRUE(t.readRows("Livsmedel", {code, protein}, [&](const QVector<QVariant>& v) {
+        codes << v[0].toString();
+        proteins << v[1];
+        return true;
+    })) << t.errorString().toStdString();
+    EXPECT_EQ(codes, QStringList({"2_6", "1_10", "1_2", "2_5"}));
+    EXPECT_TRUE(proteins[0].isNull()) << "an empty field stays empty";
+    EXPECT_DOUBLE_EQ(proteins[2].toDouble(), 3.4);
+    EXPECT_EQ(t.indexName(), "") << "the selected index stays";
+    EXPECT_EQ(t.text(0), "2_5") << "the cursor stays";
+
+    codes.clear();
+    ASSERT_TRUE(t.readRows("", {code}, [&](const QVector<QVariant>& v) {
+        codes << v[0].toString();
+        return codes.size() < 2;
+    }));
+    EXPECT_EQ(codes, QStringList({"1_10", "1_2"})) << "primary order; a false visit ends it";
+
+    EXPECT_FALSE(t.readRows("nosuchindex", {code}, [](const QVector<QVariant>&) { return true; }));
+    EXPECT_TRUE(t.errorString().contains("nosuchindex"));
+    EXPECT_FALSE(t.readRows("", {kFoodFieldCount}, [](const QVector<QVariant>&) { return true; }));
+}
+
 TEST_F(TableTest, FindKeyMatchesWholeKeysOnTheSelectedIndex)
 {
     Table t;
