@@ -5,14 +5,15 @@
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
+#include "files/calculationfiles.h"
 #include "files/mealclipboard.h"
 #include "files/recentlists.h"
 #include "norms/activenorm.h"
 #include "norms/editinglock.h"
 #include "norms/normtable.h"
 #include "norms/settings.h"
-#include "nutrients/nutrientcatalogue.h"
 #include "nutrients/foodregisters.h"
+#include "nutrients/nutrientcatalogue.h"
 #include "nutrients/nutrientselection.h"
 
 #include <QObject>
@@ -124,6 +125,9 @@ public:
     void deleteRow(int row);
     // Exchanges the calculation with its undo copy and recalculates.
     void undo();
+    // The "Arkiv" operations on calculation files, with the info text and diabetes logs saved
+    // beside the calculation.
+    CalculationFiles& files() { return mFiles; }
 
     // --- Lists and clipboard ---
 
@@ -281,6 +285,9 @@ private:
     GridRows mFiguresGrid;
     GridRows mPerKgGrid;
     Per100gGrid mPer100gGrid;
+
+    // Last: it installs itself as the save command and listens to this session.
+    CalculationFiles mFiles{*this};
 };
 
 } // namespace velmora
