@@ -5,6 +5,7 @@
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
+#include "files/calculationfiles.h"
 #include "files/mealclipboard.h"
 #include "files/recentlists.h"
 #include "norms/activenorm.h"
@@ -12,8 +13,8 @@
 #include "norms/normcalculators.h"
 #include "norms/normtable.h"
 #include "norms/settings.h"
-#include "nutrients/nutrientcatalogue.h"
 #include "nutrients/foodregisters.h"
+#include "nutrients/nutrientcatalogue.h"
 #include "nutrients/nutrientselection.h"
 
 #include <QObject>
@@ -81,6 +82,22 @@ public:
     const NutrientSelection& selection() const { return mSelection; }
     // Replaces the nutrient selection and recalculates.
     void setSelection(const NutrientSelection& selection);
+    // The path of the selection file (the calculation directory followed by "nvval.txt").
+    QString selectionFile() const;
+    // OK in the selection window, or closing it: the ticked boxes become the selection and are
+    // written to the selection file (a failed write is ignored, the selection takes effect all
+    // the same); then everything is recalculated.
+    void confirmSelection(const NutrientSelection& ticked);
+    // "Spara" in the selection window: asks for a group file name in the calculation directory
+    // and writes the ticked boxes to it under the extension ".nvval" ("Kan ej spara ..." when
+    // that fails). The boxes become the selection, but nothing is recalculated before OK.
+    // Returns the path written, empty when the dialog was cancelled or the write failed.
+    QString saveSelectionGroup(const NutrientSelection& ticked, Prompter& prompter);
+    // "Hämta" in the selection window: asks for a group file in the calculation directory and
+    // loads it under the extension ".nvval" into the selection, without recalculating before OK.
+    // Returns the check boxes to show afterwards, nullopt when the dialog was cancelled.
+    std::optional<NutrientSelection> loadSelectionGroup(const NutrientSelection& ticked,
+                                                        Prompter& prompter);
     // The selected nutrients in slot order with their labels and decimals, as the result grids
     // list them.
     std::vector<NutrientColumn> nutrientColumns() const;
@@ -109,6 +126,9 @@ public:
     void deleteRow(int row);
     // Exchanges the calculation with its undo copy and recalculates.
     void undo();
+    // The "Arkiv" operations on calculation files, with the info text and diabetes logs saved
+    // beside the calculation.
+    CalculationFiles& files() { return mFiles; }
 
     // --- Lists and clipboard ---
 
@@ -167,7 +187,8 @@ public:
     // "Verkställ": applies the cells, recalculates and writes velmora.para ("Kan ej spara ..."
     // when that fails).
     void applySettings(Prompter& prompter);
-    // Sets whether the day is split into meals and recalculates.
+    // Sets whether the day is split into meals and recalculates; splitting it again takes the
+    // meal fractions from the meal cells as they stand.
     void setDaySplit(bool split);
     // The editing password (the last line of losenord.txt, or the default).
     const QString& editingPassword() const { return mEditingPassword; }
@@ -232,6 +253,7 @@ Q_SIGNALS:
 
 private:
     void applyDaySplit();
+    QString calculationDirectoryPath() const;
 
     QString mWorkingDirectory;
     QString mCalculationDirectory = QStringLiteral(".");
@@ -271,6 +293,9 @@ private:
     GridRows mFiguresGrid;
     GridRows mPerKgGrid;
     Per100gGrid mPer100gGrid;
+
+    // Last: it installs itself as the save command and listens to this session.
+    CalculationFiles mFiles{*this};
 };
 
 } // namespace velmora
