@@ -13,6 +13,7 @@ Session::Session(QObject* parent)
     : QObject(parent), mLanguageName(QStringLiteral("svenska")), mMealTexts(MealTexts::swedish())
 {
     mCaption = mNorm.title();
+    mNormCalculators.registerSideFiles(mFiles.normSideFiles());
 }
 
 Session::~Session() = default;

@@ -77,7 +77,7 @@ bool CalculationFiles::save(Prompter& prompter)
     const ActiveNorm& norm = mSession.norm();
     if (!writeBytes(replaceExtension(file, normFileExtension()), normFileBytes(norm)))
         prompter.inform(calcfiletext::cannotSaveNorm());
-    mSideFiles.write(norm.kind(), file);
+    mSideFiles.write(norm.kind(), file, prompter);
     return written;
 }
 
@@ -118,8 +118,10 @@ bool CalculationFiles::open(Prompter& prompter)
     if (QFileInfo::exists(normFile))
         if (const auto bytes = readBoundedFile(normFile, kMaxSideFileBytes))
             readNormFile(*bytes, norm,
-                         [&](const QString& kind) { mSideFiles.readBeforeValues(kind, file); });
-    mSideFiles.readAfterNorm(norm.kind(), file);
+                         [&](const QString& kind) {
+                             mSideFiles.readBeforeValues(kind, file, prompter);
+                         });
+    mSideFiles.readAfterNorm(norm.kind(), file, prompter);
     mSession.deriveIdealEnergyShares();
 
     // Codes are looked up afresh for every open: the registers may have been edited since.

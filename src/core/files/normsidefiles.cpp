@@ -17,38 +17,42 @@ void NormSideFiles::removeHandlers(const QString& kind)
     mHandlers.remove(kind);
 }
 
-bool NormSideFiles::write(const QString& kind, const QString& calculationFile) const
+bool NormSideFiles::write(const QString& kind, const QString& calculationFile,
+                          Prompter& prompter) const
 {
     const QString path = normSideFilePath(kind, calculationFile);
     const auto it = mHandlers.constFind(kind);
     if (path.isEmpty() || it == mHandlers.constEnd() || !it->writer)
         return false;
-    it->writer(path);
+    it->writer(path, prompter);
     return true;
 }
 
-bool NormSideFiles::read(const QString& kind, const QString& calculationFile) const
+bool NormSideFiles::read(const QString& kind, const QString& calculationFile,
+                         Prompter& prompter) const
 {
     const QString path = normSideFilePath(kind, calculationFile);
     const auto it = mHandlers.constFind(kind);
     if (path.isEmpty() || it == mHandlers.constEnd() || !it->reader || !QFileInfo::exists(path))
         return false;
-    it->reader(path);
+    it->reader(path, prompter);
     return true;
 }
 
-bool NormSideFiles::readBeforeValues(const QString& kind, const QString& calculationFile) const
+bool NormSideFiles::readBeforeValues(const QString& kind, const QString& calculationFile,
+                                     Prompter& prompter) const
 {
-    return kind == normkind::perKgBodyWeight() && read(kind, calculationFile);
+    return kind == normkind::perKgBodyWeight() && read(kind, calculationFile, prompter);
 }
 
-bool NormSideFiles::readAfterNorm(const QString& kind, const QString& calculationFile) const
+bool NormSideFiles::readAfterNorm(const QString& kind, const QString& calculationFile,
+                                  Prompter& prompter) const
 {
     for (const QString& k : {normkind::activities(), normkind::harrisBenedict(),
                              normkind::personal(), normkind::ownEnergy(), normkind::ketogenic()}) {
         if (kind != k)
             continue;
-        const bool read = this->read(kind, calculationFile);
+        const bool read = this->read(kind, calculationFile, prompter);
         if (kind == normkind::ketogenic() && mKetogenicApply)
             mKetogenicApply();
         return read;

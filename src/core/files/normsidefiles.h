@@ -6,14 +6,17 @@
 
 namespace velmora {
 
+class Prompter;
+
 // The writers and readers of the norm side files, registered by norm kind by the windows that
 // make those norms. Saving and opening a calculation call them with the side file's full path,
 // in the order the calculation files need; a kind without a registered handler is skipped.
 class NormSideFiles
 {
 public:
-    // Writes or reads one side file, given its full path.
-    using Handler = std::function<void(const QString& path)>;
+    // Writes or reads one side file, given its full path; a failure is reported through the
+    // prompter of the save or open.
+    using Handler = std::function<void(const QString& path, Prompter& prompter)>;
 
     // Registers the writer and the reader of a norm kind ("personnorm", "aktivnorm", ...).
     void setHandlers(const QString& kind, Handler writer, Handler reader);
@@ -24,20 +27,22 @@ public:
 
     // Saving: calls the writer of the kind with the side file beside `calculationFile`, when the
     // kind has a side file and a writer. Returns whether a writer was called.
-    bool write(const QString& kind, const QString& calculationFile) const;
+    bool write(const QString& kind, const QString& calculationFile, Prompter& prompter) const;
 
     // Opening, right after the norm file's title: the per-kg body weight norm reads its side
     // file before the norm values. Returns whether a reader was called.
-    bool readBeforeValues(const QString& kind, const QString& calculationFile) const;
+    bool readBeforeValues(const QString& kind, const QString& calculationFile,
+                          Prompter& prompter) const;
 
     // Opening, after the norm file: for the activity, Harris-Benedict, personal, own-energy and
     // ketogenic kinds (tested in that order), calls the reader when the side file exists; for
     // the ketogenic kind then runs "Verkställ", side file or not. Returns whether a reader was
     // called.
-    bool readAfterNorm(const QString& kind, const QString& calculationFile) const;
+    bool readAfterNorm(const QString& kind, const QString& calculationFile,
+                       Prompter& prompter) const;
 
 private:
-    bool read(const QString& kind, const QString& calculationFile) const;
+    bool read(const QString& kind, const QString& calculationFile, Prompter& prompter) const;
 
     struct Handlers
     {

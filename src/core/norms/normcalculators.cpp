@@ -2,6 +2,7 @@
 
 #include "app/scriptedprompter.h"
 #include "app/session.h"
+#include "files/normsidefiles.h"
 #include "nutrients/tablelayout.h"
 
 namespace velmora {
@@ -57,6 +58,23 @@ bool NormCalculators::readSideFile(const QString& kind, const QString& path, Pro
     if (kind == normkind::ketogenic())
         return mKetogenic.loadSideFile(path, prompter);
     return false;
+}
+
+void NormCalculators::registerSideFiles(NormSideFiles& sideFiles)
+{
+    for (const QString& kind :
+         {normkind::personal(), normkind::activities(), normkind::harrisBenedict(),
+          normkind::ownEnergy(), normkind::perKgBodyWeight(), normkind::ketogenic()}) {
+        sideFiles.setHandlers(
+            kind,
+            [this, kind](const QString& path, Prompter& prompter) {
+                writeSideFile(kind, path, prompter);
+            },
+            [this, kind](const QString& path, Prompter& prompter) {
+                readSideFile(kind, path, prompter);
+            });
+    }
+    sideFiles.setKetogenicApply([this] { mKetogenic.apply(); });
 }
 
 } // namespace velmora

@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class NormSideFiles;
 class Prompter;
 class Session;
 
@@ -48,6 +49,10 @@ public:
     // calculation does; false when it cannot be read (or only in part) and for a kind without
     // a side file.
     bool readSideFile(const QString& kind, const QString& path, Prompter& prompter);
+    // Registers the six kinds' writers and readers and the ketogenic "Verkställ" with the
+    // calculation files, so that saving keeps the inputs of the norm in force and opening
+    // restores them.
+    void registerSideFiles(NormSideFiles& sideFiles);
 
 private:
     Session& mSession;

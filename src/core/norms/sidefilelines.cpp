@@ -1,8 +1,7 @@
 #include "norms/sidefilelines.h"
 
 #include "app/textfile.h"
-
-#include <QFile>
+#include "files/calculationfile.h"
 
 namespace velmora {
 
@@ -13,13 +12,7 @@ QStringList sideFileDummyLines()
 
 std::optional<QByteArray> readSideFileBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.read(kMaxSideFileBytes + 1);
-    if (bytes.size() > kMaxSideFileBytes || file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+    return readBoundedFile(path, kMaxSideFileBytes);
 }
 
 SideFileLines::SideFileLines(const QByteArray& bytes) : mLines(decodeLines(bytes)) {}

@@ -16,10 +16,8 @@ constexpr int kSideFileDummyLineCount = 10;
 // The ten "dummy" lines.
 QStringList sideFileDummyLines();
 
-// Side files are a hundred-odd short lines; anything far larger is not one.
-constexpr qint64 kMaxSideFileBytes = 1 << 20;
-
-// The bytes of a side file, or nullopt when it cannot be opened or is too large to be one.
+// The bytes of a norm side file, or nullopt when it cannot be opened or is far too large to be
+// one (a side file is a hundred-odd short lines).
 std::optional<QByteArray> readSideFileBytes(const QString& path);
 
 // Reads a side file's lines in order. Past the last line there is nothing more to read, so a

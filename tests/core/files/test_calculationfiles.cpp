@@ -79,11 +79,11 @@ TEST_F(CalculationFilesTest, SaveAndOpenKeepRowsNormInfoTextAndLogs)
     QStringList sideCalls;
     files().normSideFiles().setHandlers(
         "personnorm",
-        [&](const QString& p) {
+        [&](const QString& p, Prompter&) {
             sideCalls << "skriv " + p;
             writeBytes(p, "vikt 70\r\n");
         },
-        [&](const QString& p) { sideCalls << "läs " + p; });
+        [&](const QString& p, Prompter&) { sideCalls << "läs " + p; });
     int gridsStored = 0;
     files().hooks().storeDiabetesGrids = [&] { ++gridsStored; };
 
@@ -205,8 +205,8 @@ TEST_F(CalculationFilesTest, NormSideFilesAreReadInTheirPlaceInTheOpening)
     mSession.norm().setKind("kgkroppsviktnorm");
     QStringList calls;
     files().normSideFiles().setHandlers(
-        "kgkroppsviktnorm", [&](const QString& p) { writeBytes(p, "vikt 70\r\n"); },
-        [&](const QString& p) {
+        "kgkroppsviktnorm", [&](const QString& p, Prompter&) { writeBytes(p, "vikt 70\r\n"); },
+        [&](const QString& p, Prompter&) {
             // Read after the title and before the values.
             calls << QStringLiteral("läs %1 %2 %3")
                          .arg(QFileInfo(p).fileName(), mSession.norm().title())
@@ -224,6 +224,7 @@ TEST_F(CalculationFilesTest, NormSideFilesAreReadInTheirPlaceInTheOpening)
     // A ketogenic norm runs "Verkställ" after opening even without its side file.
     mSession.norm().setKind("ketogennorm");
     int applied = 0;
+    files().normSideFiles().removeHandlers("ketogennorm");
     files().normSideFiles().setKetogenicApply([&] { ++applied; });
     files().setHandedOverFileName(calcPath("keto.velm"));
     ASSERT_TRUE(files().save(mPrompter));
@@ -238,8 +239,10 @@ TEST_F(CalculationFilesTest, FailedWritesAreReportedAndTheModifiedFlagStays)
     fillCalculation();
     files().setHandedOverFileName(path("saknas/kalle.velm"));
     EXPECT_FALSE(files().save(mPrompter));
-    EXPECT_EQ(mPrompter.messages(),
-              QStringList({"Kan ej spara beräkningen", "Kan ej spara aktuell norm"}));
+    // The personal norm's side file cannot be written either, and says so.
+    EXPECT_EQ(mPrompter.messages(), QStringList({"Kan ej spara beräkningen",
+                                                 "Kan ej spara aktuell norm",
+                                                 "Kan ej spara persondata"}));
     EXPECT_TRUE(calc().isModified());
     EXPECT_TRUE(mSession.calculationFileName().isEmpty());
 
