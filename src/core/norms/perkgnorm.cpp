@@ -7,6 +7,7 @@
 #include "nutrients/nutrientcatalogue.h"
 #include "nutrients/table.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -113,9 +114,15 @@ PerKgActivation perKgNorm(const ActiveNorm& previous, const PerKgNormInputs& inp
     out.norm = previous;
     out.norm.setValues(dayNormValues(inputs.dayNorm));
     out.norm.setName(name);
-    out.norm.setTitle(QStringLiteral("Norm per kg kroppsvikt: ") + name + QStringLiteral("   ") +
-                      formatFixed(out.norm.values()[slot::kEnergyKcal], 0) +
-                      QStringLiteral(" kcal/dag"));
+    const QString prefix = QStringLiteral("Norm per kg kroppsvikt: ");
+    const QString suffix = QStringLiteral("   ") +
+                           formatFixed(out.norm.values()[slot::kEnergyKcal], 0) +
+                           QStringLiteral(" kcal/dag");
+    // A calculation keeps at most 80 characters of the title; a long per-kg name gives way so
+    // that the energy stays in the title when the calculation is opened again.
+    const qsizetype room = std::max<qsizetype>(
+        0, ActiveNorm::kNameCapacity - prefix.size() - suffix.size());
+    out.norm.setTitle(prefix + name.left(room) + suffix);
     out.norm.setKind(normkind::perKgBodyWeight());
     out.caption = out.norm.title();
     out.message = perkgtext::activated(name);

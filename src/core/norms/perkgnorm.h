@@ -91,7 +91,8 @@ struct PerKgActivation
 
 // "Aktivera vald norm.": the norm values are the day-norm grid's texts; the norm is named after
 // the chosen per-kg norm and titled "Norm per kg kroppsvikt: " + name + "   " + kcal +
-// " kcal/dag"; kind "kgkroppsviktnorm". The number stays that of the previous norm.
+// " kcal/dag", the name cut so that the title keeps within the 80 characters a calculation
+// file keeps; kind "kgkroppsviktnorm". The number stays that of the previous norm.
 PerKgActivation perKgNorm(const ActiveNorm& previous, const PerKgNormInputs& inputs,
                           const QString& name);
 
