@@ -117,10 +117,9 @@ bool CalculationFiles::open(Prompter& prompter)
     const QString normFile = replaceExtension(file, normFileExtension());
     if (QFileInfo::exists(normFile))
         if (const auto bytes = readBoundedFile(normFile, kMaxSideFileBytes))
-            readNormFile(*bytes, norm,
-                         [&](const QString& kind) {
-                             mSideFiles.readBeforeValues(kind, file, prompter);
-                         });
+            readNormFile(*bytes, norm, [&](const QString& kind) {
+                mSideFiles.readBeforeValues(kind, file, prompter);
+            });
     mSideFiles.readAfterNorm(norm.kind(), file, prompter);
     mSession.deriveIdealEnergyShares();
 

@@ -162,9 +162,9 @@ bool ActivityCalculator::loadList(const QString& path, Prompter& prompter)
 
 bool ActivityCalculator::saveListAs(Prompter& prompter) const
 {
-    const QString chosen = prompter.chooseSaveFile(activitytext::saveDialogTitle(),
-                                                   mSession.calculationDirectory(),
-                                                   activitytext::saveDialogFilter());
+    const QString chosen =
+        prompter.chooseSaveFile(activitytext::saveDialogTitle(), mSession.calculationDirectory(),
+                                activitytext::saveDialogFilter());
     if (chosen.isEmpty())
         return false;
     return saveList(withExtension(chosen, QStringLiteral(".akt")), prompter);
@@ -172,9 +172,9 @@ bool ActivityCalculator::saveListAs(Prompter& prompter) const
 
 bool ActivityCalculator::openList(Prompter& prompter)
 {
-    const QString chosen = prompter.chooseOpenFile(activitytext::openDialogTitle(),
-                                                   mSession.calculationDirectory(),
-                                                   activitytext::openDialogFilter());
+    const QString chosen =
+        prompter.chooseOpenFile(activitytext::openDialogTitle(), mSession.calculationDirectory(),
+                                activitytext::openDialogFilter());
     if (chosen.isEmpty())
         return false;
     return loadList(chosen, prompter);

@@ -21,8 +21,8 @@ struct BmrBand
 };
 
 constexpr BmrBand kBmrBands[] = {
-    {3, 60.9, -54, 61.0, -51},   {10, 22.7, 495, 22.5, 499}, {18, 17.5, 651, 12.2, 746},
-    {30, 15.3, 679, 14.7, 496},  {60, 11.6, 879, 8.7, 829},  {110, 13.5, 487, 10.5, 596},
+    {3, 60.9, -54, 61.0, -51},  {10, 22.7, 495, 22.5, 499}, {18, 17.5, 651, 12.2, 746},
+    {30, 15.3, 679, 14.7, 496}, {60, 11.6, 879, 8.7, 829},  {110, 13.5, 487, 10.5, 596},
 };
 
 // The age in whole years, rounded as the window's age bands expect.
@@ -62,9 +62,9 @@ std::optional<float> basalMetabolicRate(Sex sex, float age, float weightKg)
 ActivityDay computeActivityDay(const ActivityInputs& inputs, float previousBmr)
 {
     ActivityDay day;
-    day.bmr = basalMetabolicRate(inputs.sex, readNumber(inputs.ageText),
-                                 readNumber(inputs.weightText))
-                  .value_or(previousBmr);
+    day.bmr =
+        basalMetabolicRate(inputs.sex, readNumber(inputs.ageText), readNumber(inputs.weightText))
+            .value_or(previousBmr);
     const float bmrPerMinute = day.bmr / kMinutesPerDay;
     day.remainingMinutes = kMinutesPerDay;
     for (int r = 0; r < kActivityListCapacity; ++r) {

@@ -75,11 +75,11 @@ bool isActivityColumnEditable(int column);
 // The figures of the window's fields in a unit.
 struct ActivityFigures
 {
-    QString bmr;          // EditBMR, no decimals
-    QString bmrLabel;     // "Grundförbrukn. kcal" / "Grundförbrukn. kJ"
-    QString totalExtra;   // EditTot, no decimals
-    QString remaining;    // EditMinKvar, minutes, no decimals
-    QString listLabel;    // "Aktivitet kcal" / "Aktivitet kJ"
+    QString bmr;        // EditBMR, no decimals
+    QString bmrLabel;   // "Grundförbrukn. kcal" / "Grundförbrukn. kJ"
+    QString totalExtra; // EditTot, no decimals
+    QString remaining;  // EditMinKvar, minutes, no decimals
+    QString listLabel;  // "Aktivitet kcal" / "Aktivitet kJ"
 };
 
 // The fields of the window for a day in a unit.

@@ -43,8 +43,7 @@ struct HarrisBenedictDisplay
 };
 
 // The display after every key in the grid and every radio change.
-HarrisBenedictDisplay harrisBenedictDisplay(const HarrisBenedictInputs& inputs,
-                                            EnergyUnit unit);
+HarrisBenedictDisplay harrisBenedictDisplay(const HarrisBenedictInputs& inputs, EnergyUnit unit);
 
 // The standard row "OK" takes for the inputs (whole-number age; outside 10..110 the nearest
 // age group).

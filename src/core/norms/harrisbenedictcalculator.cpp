@@ -25,8 +25,8 @@ bool HarrisBenedictCalculator::activate(Prompter& prompter)
     std::optional<NormRow> row;
     if (readWholeNumber(mInputs.ageText))
         row = standardRowOrCurrent(mSession.normTable(), harrisBenedictStandardRow(mInputs));
-    const HarrisBenedictActivation made = harrisBenedictNorm(
-        mSession.norm(), mInputs, mUnit, row, mSession.settings().idealShares());
+    const HarrisBenedictActivation made =
+        harrisBenedictNorm(mSession.norm(), mInputs, mUnit, row, mSession.settings().idealShares());
     if (!made.norm) {
         prompter.inform(made.message);
         return false;

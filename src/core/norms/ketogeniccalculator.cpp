@@ -36,6 +36,7 @@ void KetogenicCalculator::compute(Prompter& prompter)
         return;
     }
     mPlan = made.plan;
+    mComputed = true;
     mInputs.dayNorm = made.dayNorm;
     mComputedSex = mInputs.sex;
 }
@@ -46,14 +47,17 @@ void KetogenicCalculator::setDayNormText(int column, const QString& text)
         mInputs.dayNorm[column] = text;
 }
 
-void KetogenicCalculator::apply()
+bool KetogenicCalculator::apply()
 {
+    if (!mComputed)
+        return false;
     Settings& settings = mSession.settings();
     const KetogenicActivation made =
         ketogenicNorm(mSession.norm(), mInputs, mPlan, mComputedSex, settings.mealCells());
     mSession.norm() = made.norm;
     settings.setMealDistribution(made.mealDistribution, made.mealCells);
     mSession.recalculate();
+    return true;
 }
 
 bool KetogenicCalculator::saveSideFile(const QString& path, Prompter& prompter) const

@@ -35,8 +35,10 @@ public:
 
     // "Verkställ": makes the day norm active, replaces the meal distribution by equal shares for
     // the number of meals (the settings file is not written) and recalculates. The window stays
-    // open.
-    void apply();
+    // open. Before anything has been computed in this run there is no plan to apply: nothing
+    // changes (false), so opening a ketogenic calculation without its side file keeps the norm
+    // it was saved with.
+    bool apply();
     // The message shown whenever the window is closed.
     static QString closeMessage() { return ketogenictext::checkMealDistribution(); }
 
@@ -51,6 +53,7 @@ private:
     Session& mSession;
     KetogenicInputs mInputs;
     KetogenicPlan mPlan;
+    bool mComputed = false;
     Sex mComputedSex = Sex::Woman;
 };
 

@@ -112,7 +112,7 @@ KetogenicActivation ketogenicNorm(const ActiveNorm& previous, const KetogenicInp
 
 QStringList ketogenicFileLines(const KetogenicInputs& in)
 {
-    QStringList lines = {sexWord(in.sex),    in.ageText,   in.weightText, in.kcalPerKgText,
+    QStringList lines = {sexWord(in.sex),     in.ageText,   in.weightText, in.kcalPerKgText,
                          in.proteinPerKgText, in.ratioText, in.mealsText};
     lines << gridTextLines(in.dayNorm) << sideFileDummyLines();
     return lines;
@@ -132,8 +132,7 @@ bool readKetogenicFile(const QByteArray& bytes, KetogenicInputs& in)
             return false;
         *text = *line;
     }
-    return file.readGridTexts(in.dayNorm,
-                              sideFileGridTextCount(file.count(), kOlderFileThreshold));
+    return file.readGridTexts(in.dayNorm, sideFileGridTextCount(file.count(), kOlderFileThreshold));
 }
 
 } // namespace velmora

@@ -20,9 +20,9 @@ class NutrientCatalogue;
 struct KetogenicInputs
 {
     Sex sex = Sex::Woman;
-    QString ageText;                                 // whole years
-    QString weightText;                              // desired weight, kg
-    QString kcalPerKgText;                           // kcal per kg and day
+    QString ageText;                                  // whole years
+    QString weightText;                               // desired weight, kg
+    QString kcalPerKgText;                            // kcal per kg and day
     QString proteinPerKgText = QStringLiteral("1,5"); // g per kg and day
     QString ratioText = QStringLiteral("4");          // fat : protein + carbohydrate, by weight
     QString mealsText = QStringLiteral("4");          // meals a day

@@ -113,8 +113,8 @@ std::optional<int> appendStandardNorm(NormTable& normTable, const QString& name,
 
 QStringList ownEnergyNormFileLines(const OwnEnergyNormInputs& in)
 {
-    QStringList lines = {sexWord(in.sex),        in.kcalText,     in.ageText,
-                         in.proteinPercentText,  in.fatPercentText, in.carbohydratePercentText};
+    QStringList lines = {sexWord(in.sex),       in.kcalText,       in.ageText,
+                         in.proteinPercentText, in.fatPercentText, in.carbohydratePercentText};
     lines << gridTextLines(in.dayNorm) << sideFileDummyLines();
     return lines;
 }

@@ -42,10 +42,9 @@ bool updatePerKgEnergyFields(Table& table, QString* error)
     const QVariant key = hadRow ? table.value(0) : QVariant();
     bool ok = true;
     for (bool more = table.first(); more; more = table.next()) {
-        const PerKgEnergy e =
-            perKgEnergy(float(table.number(positionOf(slot::kProtein))),
-                        float(table.number(positionOf(slot::kFat))),
-                        float(table.number(positionOf(slot::kCarbohydrate))));
+        const PerKgEnergy e = perKgEnergy(float(table.number(positionOf(slot::kProtein))),
+                                          float(table.number(positionOf(slot::kFat))),
+                                          float(table.number(positionOf(slot::kCarbohydrate))));
         if (table.number(positionOf(slot::kEnergyKj)) == e.kj &&
             table.number(positionOf(slot::kEnergyKcal)) == e.kcal)
             continue;
@@ -120,8 +119,8 @@ PerKgActivation perKgNorm(const ActiveNorm& previous, const PerKgNormInputs& inp
                            QStringLiteral(" kcal/dag");
     // A calculation keeps at most 80 characters of the title; a long per-kg name gives way so
     // that the energy stays in the title when the calculation is opened again.
-    const qsizetype room = std::max<qsizetype>(
-        0, ActiveNorm::kNameCapacity - prefix.size() - suffix.size());
+    const qsizetype room =
+        std::max<qsizetype>(0, ActiveNorm::kNameCapacity - prefix.size() - suffix.size());
     out.norm.setTitle(prefix + name.left(room) + suffix);
     out.norm.setKind(normkind::perKgBodyWeight());
     out.caption = out.norm.title();

@@ -6,6 +6,8 @@
 #include "norms/sidefilelines.h"
 #include "norms/standardrows.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 bool PerKgNormCalculator::openTable()
@@ -67,8 +69,12 @@ void PerKgNormCalculator::previewRow(const NormRow& perKgRow, Prompter& prompter
     mActivateCaption = made.activateCaption;
 }
 
-void PerKgNormCalculator::activate(Prompter& prompter)
+bool PerKgNormCalculator::activate(Prompter& prompter)
 {
+    const auto& grid = mInputs.dayNorm;
+    if (std::all_of(grid.cbegin(), grid.cbegin() + kNutrientCount,
+                    [](const QString& text) { return text.isEmpty(); }))
+        return false;
     const QString name = mChosenRow ? mChosenRow->name : mSession.norm().name();
     const PerKgActivation made = perKgNorm(mSession.norm(), mInputs, name);
     mSession.norm() = made.norm;
@@ -76,6 +82,7 @@ void PerKgNormCalculator::activate(Prompter& prompter)
     mSession.deriveIdealEnergyShares();
     mSession.recalculate();
     prompter.inform(made.message);
+    return true;
 }
 
 bool PerKgNormCalculator::unlock(Prompter& prompter)

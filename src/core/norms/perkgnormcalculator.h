@@ -49,8 +49,9 @@ public:
 
     // "Aktivera vald norm.": makes the day norm active under the chosen per-kg norm's name (the
     // active norm's name when none has been chosen), derives the ideal energy shares,
-    // recalculates and shows "Normen ... vald".
-    void activate(Prompter& prompter);
+    // recalculates and shows "Normen ... vald". While the day-norm grid is empty (no preview
+    // and no side file yet) there is no norm to make: nothing changes (false).
+    bool activate(Prompter& prompter);
     // "Klicka här för att ändra/skapa en norm.": the editing lock in its fixed-password form.
     bool unlock(Prompter& prompter);
 

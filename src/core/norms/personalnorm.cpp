@@ -183,8 +183,8 @@ bool readPersonalNormFile(const QByteArray& bytes, PersonalNormInputs& in)
         return false;
     if (!text(in.healthyEnergyPerKgText))
         return false;
-    // The window sets the special level's text before the two items, as typing that text
-    // selects the special level; here the saved items simply are what the file says.
+    // Typing the special level in the window selects that level; read into plain inputs the
+    // saved level holds whatever order the lines come in.
     int sick = 0;
     if (!item(sick, 2))
         return false;

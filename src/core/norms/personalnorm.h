@@ -21,12 +21,12 @@ struct PersonalNormInputs
     QString ageText;
     QString weightText;
     QString heightText;
-    int work = 0;    // RGArbete, 0..3
-    int leisure = 0; // RGFritid, 0..3
+    int work = 0;                                           // RGArbete, 0..3
+    int leisure = 0;                                        // RGFritid, 0..3
     QString healthyEnergyPerKgText = QStringLiteral("140"); // kJ per kg, EditBMrFriska
-    bool sick = false;                                       // RadioGroupSjuk: Frisk or Sjuk
-    int sickLevel = 1;                                       // RGSjuk, 0..3
-    QString specialSickLevelText = QStringLiteral("180");    // EditSjuk, kJ per kg
+    bool sick = false;                                      // RadioGroupSjuk: Frisk or Sjuk
+    int sickLevel = 1;                                      // RGSjuk, 0..3
+    QString specialSickLevelText = QStringLiteral("180");   // EditSjuk, kJ per kg
 
     bool operator==(const PersonalNormInputs&) const = default;
 };

@@ -24,16 +24,14 @@ std::optional<int> rowIn(const AgeBand* begin, const AgeBand* end, Sex sex, int 
     return std::nullopt;
 }
 
-template <std::size_t N>
-std::optional<int> rowIn(const AgeBand (&bands)[N], Sex sex, int age)
+template <std::size_t N> std::optional<int> rowIn(const AgeBand (&bands)[N], Sex sex, int age)
 {
     return rowIn(bands, bands + N, sex, age);
 }
 
 // Outside the table the nearest group is the best base a dietitian has: the youngest for
 // younger persons, the oldest for older.
-template <std::size_t N>
-int nearestRowIn(const AgeBand (&bands)[N], Sex sex, int age)
+template <std::size_t N> int nearestRowIn(const AgeBand (&bands)[N], Sex sex, int age)
 {
     if (const auto row = rowIn(bands, sex, age))
         return *row;

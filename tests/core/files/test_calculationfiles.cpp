@@ -240,9 +240,9 @@ TEST_F(CalculationFilesTest, FailedWritesAreReportedAndTheModifiedFlagStays)
     files().setHandedOverFileName(path("saknas/kalle.velm"));
     EXPECT_FALSE(files().save(mPrompter));
     // The personal norm's side file cannot be written either, and says so.
-    EXPECT_EQ(mPrompter.messages(), QStringList({"Kan ej spara beräkningen",
-                                                 "Kan ej spara aktuell norm",
-                                                 "Kan ej spara persondata"}));
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Kan ej spara beräkningen", "Kan ej spara aktuell norm",
+                           "Kan ej spara persondata"}));
     EXPECT_TRUE(calc().isModified());
     EXPECT_TRUE(mSession.calculationFileName().isEmpty());
 

@@ -71,11 +71,11 @@ TEST(Activities, BmrBandsByRoundedAge)
         double expected;
     };
     const Case cases[] = {
-        {Sex::Man, "3", 60.9 * 20 - 54},      {Sex::Woman, "3", 61.0 * 20 - 51},
-        {Sex::Man, "3.4", 60.9 * 20 - 54},    {Sex::Man, "3.5", 22.7 * 20 + 495},
-        {Sex::Woman, "4", 22.5 * 20 + 499},   {Sex::Man, "18", 17.5 * 20 + 651},
-        {Sex::Woman, "19", 14.7 * 20 + 496},  {Sex::Woman, "60", 8.7 * 20 + 829},
-        {Sex::Man, "61", 13.5 * 20 + 487},    {Sex::Woman, "110", 10.5 * 20 + 596},
+        {Sex::Man, "3", 60.9 * 20 - 54},     {Sex::Woman, "3", 61.0 * 20 - 51},
+        {Sex::Man, "3.4", 60.9 * 20 - 54},   {Sex::Man, "3.5", 22.7 * 20 + 495},
+        {Sex::Woman, "4", 22.5 * 20 + 499},  {Sex::Man, "18", 17.5 * 20 + 651},
+        {Sex::Woman, "19", 14.7 * 20 + 496}, {Sex::Woman, "60", 8.7 * 20 + 829},
+        {Sex::Man, "61", 13.5 * 20 + 487},   {Sex::Woman, "110", 10.5 * 20 + 596},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(*basalMetabolicRate(c.sex, readNumber(c.age), 20), c.expected, 0.001) << c.age;
@@ -88,9 +88,13 @@ TEST(Activities, NormRowByAgeDiffersFromTheBmrBands)
 {
     // Age 18 counts as 11-18 for the BMR but as an adult (row 3 or 13) for the norm.
     const std::pair<const char*, std::optional<int>> cases[] = {
-        {"9", std::nullopt}, {"10", 1}, {"13", 1},  {"14", 2},   {"17", 2},
-        {"18", 3},           {"30", 3}, {"31", 4},  {"60", 4},   {"61", 5},
-        {"74", 5},           {"75", 6}, {"110", 6}, {"111", std::nullopt},
+        {"9", std::nullopt}, {"10", 1},
+        {"13", 1},           {"14", 2},
+        {"17", 2},           {"18", 3},
+        {"30", 3},           {"31", 4},
+        {"60", 4},           {"61", 5},
+        {"74", 5},           {"75", 6},
+        {"110", 6},          {"111", std::nullopt},
     };
     for (const auto& [age, row] : cases) {
         EXPECT_EQ(activityNormStandardRow(day(Sex::Man, age, "70")), row) << age;
@@ -106,8 +110,8 @@ TEST(Activities, NormFromTheRowAndTheExpenditure)
     previous.setValue(60, 3.0f);
     ActivityInputs in = day(Sex::Man, "35", "80");
     const ActivityDay d = computeActivityDay(in, 0.0f);
-    const ActiveNorm norm = activityNorm(previous, in, d, normRow(4, "Män 31-60 år", {{13, 80}}),
-                                         IdealShares());
+    const ActiveNorm norm =
+        activityNorm(previous, in, d, normRow(4, "Män 31-60 år", {{13, 80}}), IdealShares());
     EXPECT_EQ(norm.kind(), "aktivnorm");
     EXPECT_EQ(norm.number(), 4);
     EXPECT_EQ(norm.title(), "Man 35 år, 80 kg.  1807 kcal/dag");
@@ -181,7 +185,9 @@ TEST(Activities, ListFileRoundTripKeepsTheExpenditure)
     EXPECT_FALSE(read.rows[1].hasActivity());
     QStringList longer = lines;
     for (int i = 0; i < 30; ++i)
-        longer << "Extra (2)" << "10" << "2";
+        longer << "Extra (2)"
+               << "10"
+               << "2";
     ASSERT_TRUE(readActivityListFile(fileBytes(longer), read));
     EXPECT_EQ(read, in);
 }

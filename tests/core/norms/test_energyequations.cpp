@@ -63,8 +63,8 @@ TEST(HarrisBenedict, Activation)
     ActiveNorm previous;
     previous.setNumber(18);
     previous.setName("Start");
-    const NormRow row = normRow(14, "Kvinnor 31-60 år",
-                                {{kVitaminC, 75}, {slot::kSaturated, 20}, {60, 4}}, 1.0f);
+    const NormRow row =
+        normRow(14, "Kvinnor 31-60 år", {{kVitaminC, 75}, {slot::kSaturated, 20}, {60, 4}}, 1.0f);
     const IdealShares shares;
     const HarrisBenedictInputs in = harris(Sex::Woman, "40", "60", "165", "1.3");
     EXPECT_EQ(harrisBenedictStandardRow(in), 14);
@@ -93,8 +93,7 @@ TEST(HarrisBenedict, Activation)
     EXPECT_FLOAT_EQ(kj.norm->values()[slot::kEnergyKcal], 7289 / 4.184f);
 
     for (const auto& [inputs, message] :
-         {std::pair{harris(Sex::Woman, "40.5", "60", "165", "1.3"),
-                    "Skriv ålder som ett heltal."},
+         {std::pair{harris(Sex::Woman, "40.5", "60", "165", "1.3"), "Skriv ålder som ett heltal."},
           {harris(Sex::Woman, "40", "60", "165", "0.5"), "Uppgifterna ej korrekt ifyllda."}}) {
         const HarrisBenedictActivation refused =
             harrisBenedictNorm(previous, inputs, EnergyUnit::Kcal, row, shares);
@@ -130,16 +129,16 @@ TEST(StandardRows, EachWindowKeepsItsOwnAgeBands)
         int ketoMan, ketoWoman;
     };
     const Case cases[] = {
-        {0, 1, 11, 24, 24, 24, 24, 1, 11},      {1, 1, 11, 24, 24, 24, 24, 1, 11},
-        {2, 1, 11, 24, 24, 24, 24, 1, 11},      {5, 1, 11, 24, 24, 24, 24, 1, 11},
-        {6, 1, 11, 25, 25, 25, 25, 1, 11},      {9, 1, 11, 25, 25, 25, 25, 1, 11},
-        {10, 1, 11, 1, 11, 1, 11, 1, 11},       {13, 1, 11, 1, 11, 1, 11, 1, 11},
-        {14, 2, 12, 2, 12, 2, 12, 1, 12},       {15, 2, 12, 2, 12, 2, 12, 2, 12},
-        {17, 2, 12, 2, 12, 2, 12, 2, 12},       {18, 3, 13, 3, 13, 3, 13, 2, 13},
-        {19, 3, 13, 3, 13, 3, 13, 3, 13},       {60, 4, 14, 4, 14, 4, 14, 4, 14},
-        {74, 5, 15, 5, 15, 5, 15, 5, 15},       {75, 6, 16, 6, 16, 5, 15, 5, 15},
-        {76, 6, 16, 6, 16, 6, 16, 6, 16},       {110, 6, 16, 6, 16, 6, 16, 6, 16},
-        {111, 6, 16, 6, 16, 6, 16, 6, 16},      {-3, 1, 11, 24, 24, 24, 24, 1, 11},
+        {0, 1, 11, 24, 24, 24, 24, 1, 11}, {1, 1, 11, 24, 24, 24, 24, 1, 11},
+        {2, 1, 11, 24, 24, 24, 24, 1, 11}, {5, 1, 11, 24, 24, 24, 24, 1, 11},
+        {6, 1, 11, 25, 25, 25, 25, 1, 11}, {9, 1, 11, 25, 25, 25, 25, 1, 11},
+        {10, 1, 11, 1, 11, 1, 11, 1, 11},  {13, 1, 11, 1, 11, 1, 11, 1, 11},
+        {14, 2, 12, 2, 12, 2, 12, 1, 12},  {15, 2, 12, 2, 12, 2, 12, 2, 12},
+        {17, 2, 12, 2, 12, 2, 12, 2, 12},  {18, 3, 13, 3, 13, 3, 13, 2, 13},
+        {19, 3, 13, 3, 13, 3, 13, 3, 13},  {60, 4, 14, 4, 14, 4, 14, 4, 14},
+        {74, 5, 15, 5, 15, 5, 15, 5, 15},  {75, 6, 16, 6, 16, 5, 15, 5, 15},
+        {76, 6, 16, 6, 16, 6, 16, 6, 16},  {110, 6, 16, 6, 16, 6, 16, 6, 16},
+        {111, 6, 16, 6, 16, 6, 16, 6, 16}, {-3, 1, 11, 24, 24, 24, 24, 1, 11},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(harrisBenedictRowNumber(Sex::Man, c.age), c.harrisMan) << c.age;
@@ -156,8 +155,8 @@ TEST(StandardRows, EachWindowKeepsItsOwnAgeBands)
 TEST(OwnEnergyNorm, WorkedExamplePreview)
 {
     const OwnEnergyNormInputs in; // 2180 kcal, 50 years, 15/30/55 %
-    const NormRow row = normRow(14, "Kvinnor 31-60 år",
-                                {{kVitaminC, 75}, {slot::kSaturated, 20}, {60, 4}}, 1.0f);
+    const NormRow row =
+        normRow(14, "Kvinnor 31-60 år", {{kVitaminC, 75}, {slot::kSaturated, 20}, {60, 4}}, 1.0f);
     EXPECT_EQ(ownEnergyStandardRow(in), 14);
     const OwnEnergyPreview p = ownEnergyPreview(in, row, bundledCatalogue());
     ASSERT_TRUE(p.computed);
@@ -272,8 +271,9 @@ TEST(OwnEnergyNorm, SavedAsTheLastStandardNorm)
     EXPECT_EQ(row->name, "Min norm");
     EXPECT_EQ(row->values[slot::kEnergyKcal], 2180.0f);
     EXPECT_EQ(row->values[71], 1.5f);
-    EXPECT_EQ(ownenergytext::newNormAdded("Min norm"),
-              "\"Min norm\"  är upplagd. Gå in under Normer/Standardnormer där finns den i slutet.");
+    EXPECT_EQ(
+        ownenergytext::newNormAdded("Min norm"),
+        "\"Min norm\"  är upplagd. Gå in under Normer/Standardnormer där finns den i slutet.");
 }
 
 TEST(PerKgNorm, EnergyFieldsAndWorkedExample)
@@ -282,11 +282,12 @@ TEST(PerKgNorm, EnergyFieldsAndWorkedExample)
     EXPECT_EQ(e.kj, 122.0);
     EXPECT_EQ(e.kcal, 29.0);
 
-    NormRow perKg = normRow(9, "Egen norm", {{slot::kEnergyKj, 122},
-                                             {slot::kEnergyKcal, 29},
-                                             {slot::kProtein, 1},
-                                             {slot::kFat, 1},
-                                             {slot::kCarbohydrate, 4}});
+    NormRow perKg = normRow(9, "Egen norm",
+                            {{slot::kEnergyKj, 122},
+                             {slot::kEnergyKcal, 29},
+                             {slot::kProtein, 1},
+                             {slot::kFat, 1},
+                             {slot::kCarbohydrate, 4}});
     const NormRow standard =
         normRow(14, "Kvinnor 31-60 år", {{slot::kEnergyKj, 8000}, {kVitaminC, 75}, {60, 4}});
     PerKgNormInputs in; // 70 kg, 55 years
@@ -350,7 +351,8 @@ TEST(PerKgNorm, ActivationAndSideFile)
     // A long name gives way in the title, which a calculation file keeps to 80 characters.
     const QString longName = "Uppegående vuxen 30 kcal/kg, protein 1,2 g/kg, med tillägg för sår";
     const PerKgActivation longer = perKgNorm(ActiveNorm(), in, longName);
-    EXPECT_EQ(longer.norm.title(), "Norm per kg kroppsvikt: " + longName.left(40) + "   2030 kcal/dag");
+    EXPECT_EQ(longer.norm.title(),
+              "Norm per kg kroppsvikt: " + longName.left(40) + "   2030 kcal/dag");
     EXPECT_EQ(longer.norm.title().size(), 80);
     EXPECT_EQ(longer.message, "Normen " + longName + " vald");
 

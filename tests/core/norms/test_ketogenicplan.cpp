@@ -93,8 +93,7 @@ TEST(KetogenicPlan, VerkstallSetsTheNormAndTheMealDistribution)
     const KetogenicComputation c = computeKetogenic(in, std::nullopt, bundledCatalogue());
     in.dayNorm = c.dayNorm;
     in.dayNorm[13] = "45"; // typed over the preview
-    const std::array<QString, kMealCount> cells = {"25", "30", "30", "15", "0",
-                                                   "0",  "5",  "0",  "0"};
+    const std::array<QString, kMealCount> cells = {"25", "30", "30", "15", "0", "0", "5", "0", "0"};
     const KetogenicActivation made = ketogenicNorm(ActiveNorm(), in, c.plan, Sex::Woman, cells);
     EXPECT_EQ(made.norm.title(), "Ketogen norm: 3 måltider/dag, Kvinna  10 år, 1600.00 kcal/dag");
     EXPECT_EQ(made.norm.kind(), "ketogennorm");

@@ -154,6 +154,28 @@ TEST_F(NormCalculatorsTest, ACalculationReopensWithTheNormAndTheInputsOfEachKind
                                                  "1,2 g/kg vald"}));
 }
 
+TEST_F(NormCalculatorsTest, AKetogenicCalculationWithoutItsSideFileKeepsItsNorm)
+{
+    KetogenicInputs in;
+    in.ageText = "10";
+    in.weightText = "20";
+    in.kcalPerKgText = "80";
+    calculators().ketogenic().setInputs(in, mPrompter);
+    ASSERT_TRUE(calculators().ketogenic().apply());
+    const ActiveNorm made = mSession->norm();
+    const QString file = path("keto.velm");
+    ASSERT_TRUE(mSession->files().saveTo(file, mPrompter));
+    ASSERT_TRUE(QFile::remove(path("keto.ketogen")));
+
+    std::unique_ptr<Session> other = startSession();
+    ASSERT_TRUE(other->files().openFrom(file, mPrompter));
+    EXPECT_EQ(other->norm().title(), made.title());
+    EXPECT_NEAR(other->norm().values()[slot::kFat], 160.0f, 0.0005);
+    // In a run where the calculator has computed, "Verkställ" applies what it holds.
+    ASSERT_TRUE(mSession->files().openFrom(file, mPrompter));
+    EXPECT_EQ(mSession->settings().mealDistribution()[3], 0.25f);
+}
+
 TEST_F(NormCalculatorsTest, RefusalsAndMessagesOfTheWindows)
 {
     const ActiveNorm start = mSession->norm();
@@ -167,9 +189,12 @@ TEST_F(NormCalculatorsTest, RefusalsAndMessagesOfTheWindows)
     EXPECT_FALSE(calculators().personal().activate(mPrompter));
     calculators().harrisBenedict().setInputs({Sex::Man, "40,5", "80", "180", "1.4"});
     EXPECT_FALSE(calculators().harrisBenedict().activate(mPrompter));
-    EXPECT_EQ(mPrompter.messages(), QStringList({"Kan ej användas för barn under 12 år",
-                                                 "Personuppgifter ej godkända.",
-                                                 "Skriv ålder som ett heltal."}));
+    // Nothing previewed or computed yet: no empty norm is made.
+    EXPECT_FALSE(calculators().perKg().activate(mPrompter));
+    EXPECT_FALSE(calculators().ketogenic().apply());
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Kan ej användas för barn under 12 år", "Personuppgifter ej godkända.",
+                           "Skriv ålder som ett heltal."}));
     EXPECT_EQ(mSession->norm().title(), start.title());
     EXPECT_EQ(mSession->norm().values(), start.values());
 }

@@ -12,8 +12,8 @@ using velmora::test::normRow;
 
 namespace {
 
-PersonalNormInputs person(Sex sex, const QString& age, const QString& weight,
-                          const QString& height, int work = 0, int leisure = 0)
+PersonalNormInputs person(Sex sex, const QString& age, const QString& weight, const QString& height,
+                          int work = 0, int leisure = 0)
 {
     PersonalNormInputs in;
     in.sex = sex;
@@ -31,8 +31,7 @@ TEST(PersonalNorm, WorkedExamples)
 {
     // Woman of 40, 60 kg, 165 cm: BMI 22.0 and age 40 change nothing; work and leisure 0 take
     // 150 kcal each.
-    const PersonalNormEstimate woman =
-        estimatePersonalNorm(person(Sex::Woman, "40", "60", "165"));
+    const PersonalNormEstimate woman = estimatePersonalNorm(person(Sex::Woman, "40", "60", "165"));
     EXPECT_NEAR(woman.energyKcal, 140.0 * 60 / 4.184 - 300, 0.01);
     EXPECT_EQ(woman.needText, "1708 kcal / 7145 kJ");
     EXPECT_EQ(woman.bmi.caption, "BMI 22.0");
@@ -64,18 +63,17 @@ TEST(PersonalNorm, BmiAndAgeAdjustments)
         double factor;
     };
     const Case cases[] = {
-        {Sex::Man, "40", "80", 1.0},      // BMI 20 exactly
-        {Sex::Man, "40", "79.6", 1.1},    // 19.9
-        {Sex::Man, "40", "100", 1.0},     // 25 exactly
-        {Sex::Man, "40", "100.4", 0.9},   // 25.1
-        {Sex::Woman, "40", "96", 1.0},    // 24 exactly
-        {Sex::Woman, "40", "96,4", 0.9},  // 24.1, typed with a comma
-        {Sex::Woman, "40", "74", 1.0},    // 18.5
-        {Sex::Woman, "40", "73.6", 1.1},  // 18.4
-        {Sex::Woman, "18", "80", 1.1},    // inside 17.9 < A < 30.1
-        {Sex::Woman, "30.1", "80", 1.0},  // not inside
-        {Sex::Woman, "17.9", "80", 1.0},
-        {Sex::Woman, "70", "80", 1.0},
+        {Sex::Man, "40", "80", 1.0},     // BMI 20 exactly
+        {Sex::Man, "40", "79.6", 1.1},   // 19.9
+        {Sex::Man, "40", "100", 1.0},    // 25 exactly
+        {Sex::Man, "40", "100.4", 0.9},  // 25.1
+        {Sex::Woman, "40", "96", 1.0},   // 24 exactly
+        {Sex::Woman, "40", "96,4", 0.9}, // 24.1, typed with a comma
+        {Sex::Woman, "40", "74", 1.0},   // 18.5
+        {Sex::Woman, "40", "73.6", 1.1}, // 18.4
+        {Sex::Woman, "18", "80", 1.1},   // inside 17.9 < A < 30.1
+        {Sex::Woman, "30.1", "80", 1.0}, // not inside
+        {Sex::Woman, "17.9", "80", 1.0}, {Sex::Woman, "70", "80", 1.0},
         {Sex::Woman, "71", "80", 0.9},
     };
     for (const Case& c : cases) {
@@ -102,13 +100,13 @@ TEST(PersonalNorm, BmiButtonMovesEighteenPixelsPerUnitWithinTheScale)
         int left;
     };
     const Case cases[] = {
-        {60, 165, "BMI 22.0", 341},    // (22.04 - 18.5) x 18 + 277
-        {74, 200, "BMI 18.5", 277},    // the scale's start
-        {50, 200, "BMI 12.5", 277},    // below stops at the start
-        {140, 200, "BMI 35.0", 574},   // the scale's end
-        {180, 200, "BMI 45.0", 574},   // above stops at the end
-        {10, 180, "BMI - - -", 277},   // no BMI for 10 kg or less
-        {70, 100, "BMI - - -", 277},   // nor for 100 cm or less
+        {60, 165, "BMI 22.0", 341},  // (22.04 - 18.5) x 18 + 277
+        {74, 200, "BMI 18.5", 277},  // the scale's start
+        {50, 200, "BMI 12.5", 277},  // below stops at the start
+        {140, 200, "BMI 35.0", 574}, // the scale's end
+        {180, 200, "BMI 45.0", 574}, // above stops at the end
+        {10, 180, "BMI - - -", 277}, // no BMI for 10 kg or less
+        {70, 100, "BMI - - -", 277}, // nor for 100 cm or less
     };
     for (const Case& c : cases)
         EXPECT_EQ(bmiDisplay(c.weight, c.height), (BmiDisplay{c.caption, c.left})) << c.caption;
@@ -118,10 +116,9 @@ TEST(PersonalNorm, BmiButtonMovesEighteenPixelsPerUnitWithinTheScale)
 
 TEST(PersonalNorm, StandardRowByCompletedYears)
 {
-    const std::pair<const char*, int> men[] = {{"11", 1},  {"14", 1},   {"15", 2},   {"18", 2},
-                                               {"19", 3},  {"30", 3},   {"31", 4},   {"60", 4},
-                                               {"61", 5},  {"75", 5},   {"75.9", 5}, {"76", 6},
-                                               {"110", 6}, {"40,9", 4}};
+    const std::pair<const char*, int> men[] = {
+        {"11", 1}, {"14", 1}, {"15", 2}, {"18", 2},   {"19", 3}, {"30", 3},  {"31", 4},
+        {"60", 4}, {"61", 5}, {"75", 5}, {"75.9", 5}, {"76", 6}, {"110", 6}, {"40,9", 4}};
     for (const auto& [age, row] : men) {
         EXPECT_EQ(personalNormStandardRow(person(Sex::Man, age, "70", "170")), row) << age;
         EXPECT_EQ(personalNormStandardRow(person(Sex::Woman, age, "70", "170")), row + 10) << age;
@@ -135,8 +132,8 @@ TEST(PersonalNorm, ActivationTakesVitaminsFromTheRowAndEnergyFromTheNeed)
     ActiveNorm previous;
     previous.setNumber(18);
     previous.setName("Förra normen");
-    previous.setValue(51, 7.0f);  // an amino acid
-    previous.setValue(71, 9.0f);  // an extra slot
+    previous.setValue(51, 7.0f); // an amino acid
+    previous.setValue(71, 9.0f); // an extra slot
     const NormRow row = normRow(14, "Kvinnor 31-60 år", {{13, 75.0f}, {50, 50.0f}}, 1.0f);
     const PersonalNormInputs in = person(Sex::Woman, "40", "60", "165");
     const IdealShares shares;
@@ -190,8 +187,8 @@ TEST(PersonalNorm, SideFileRoundTrip)
     in.specialSickLevelText = "190";
     const QStringList lines = personalNormFileLines(in);
     ASSERT_EQ(lines.size(), 20);
-    EXPECT_EQ(lines.mid(0, 10), QStringList({"Man", "25,5", "80", "180", "2", "3", "150", "1", "0",
-                                             "190"}));
+    EXPECT_EQ(lines.mid(0, 10),
+              QStringList({"Man", "25,5", "80", "180", "2", "3", "150", "1", "0", "190"}));
     EXPECT_EQ(lines.mid(10), QStringList(10, "dummy"));
 
     // The special text comes after the levels in the file, yet the saved level holds.
@@ -207,8 +204,7 @@ TEST(PersonalNorm, SideFileRoundTrip)
 
 TEST(PersonalNorm, DamagedSideFilesStopWhereTheyGoWrong)
 {
-    const QStringList lines =
-        personalNormFileLines(person(Sex::Man, "40", "80", "180", 2, 3));
+    const QStringList lines = personalNormFileLines(person(Sex::Man, "40", "80", "180", 2, 3));
     struct Case
     {
         const char* what;
