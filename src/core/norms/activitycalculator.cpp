@@ -50,6 +50,16 @@ bool ActivityCalculator::saveCatalogue(const QString& path, Prompter& prompter) 
     return true;
 }
 
+bool ActivityCalculator::saveCatalogue(Prompter& prompter) const
+{
+    return saveCatalogue(mSession.workingFile(activityCatalogueFileName()), prompter);
+}
+
+bool ActivityCalculator::unlockCatalogue(Prompter& prompter)
+{
+    return mSession.unlock(LockForm::FixedPassword, prompter);
+}
+
 void ActivityCalculator::setCurrentRow(int row)
 {
     if (row >= 0 && row < kActivityListCapacity)

@@ -29,9 +29,14 @@ public:
     const std::vector<Activity>& catalogue() const { return mCatalogue; }
     // Replaces the catalogue with the catalogue grid's rows (at most 798).
     void setCatalogue(const std::vector<Activity>& activities);
-    // "Spara" in the catalogue window: writes the catalogue and shows "Aktivitetslistan sparad",
-    // or "Kan ej spara aktivitetstabellen".
+    // Writes the catalogue to `path` and shows "Aktivitetslistan sparad", or "Kan ej spara
+    // aktivitetstabellen".
     bool saveCatalogue(const QString& path, Prompter& prompter) const;
+    // "Spara" in the catalogue window: writes "aktiv.txt" in the working directory.
+    bool saveCatalogue(Prompter& prompter) const;
+    // "Klicka här för att ändra i aktivitetstabellen": the editing lock in its fixed-password
+    // form; true when the catalogue grid may be edited.
+    bool unlockCatalogue(Prompter& prompter);
     // The group box items.
     QStringList groupItems() const { return activityGroupItems(mCatalogue); }
     // The catalogue list for a group box item.

@@ -202,8 +202,14 @@ TEST_F(NormCalculatorsTest, RefusalsAndMessagesOfTheWindows)
 TEST_F(NormCalculatorsTest, EveryActivityChangeMakesTheActivityNormActive)
 {
     ActivityCalculator& activities = calculators().activities();
-    EXPECT_FALSE(activities.catalogue().empty());
+    const std::size_t activityCount = activities.catalogue().size();
+    EXPECT_GT(activityCount, 100u);
     EXPECT_EQ(activities.groupItems().value(0), " Alla grupper");
+    // Saved and read again, the catalogue keeps its activities.
+    ASSERT_TRUE(activities.saveCatalogue(mPrompter));
+    ASSERT_TRUE(activities.loadCatalogue(path("aktiv.txt")));
+    EXPECT_EQ(activities.catalogue().size(), activityCount);
+    mPrompter.clearShown();
     mSession->calculation().setRow(0, 0, 1, test::foodRow("x", 100.0f, {{1, 500.0f}}));
     activities.setPerson("15", "55", Sex::Woman);
     EXPECT_EQ(mSession->norm().kind(), "aktivnorm");
