@@ -3,6 +3,7 @@
 #include "app/languagestate.h"
 #include "app/workingfiles.h"
 #include "calc/calculation.h"
+#include "calc/chartdata.h"
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
@@ -232,6 +233,10 @@ public:
     const Totals& totals() const { return mTotals; }
     // The main window caption.
     const QString& caption() const { return mCaption; }
+    // The view state of the result charts (scope, chart kind, label mode, zoom), which the meal
+    // grid and the analysis windows read too. Changing it does not recalculate by itself.
+    ChartView& chartView() { return mChartView; }
+    const ChartView& chartView() const { return mChartView; }
     // The figures window's grid as of the last recalculation that refreshed it.
     const GridRows& figuresGrid() const { return mFiguresGrid; }
     // The per-kg window's grid as of the last recalculation that refreshed it.
@@ -285,6 +290,7 @@ private:
 
     Totals mTotals;
     QString mCaption;
+    ChartView mChartView;
     GridRows mFiguresGrid;
     GridRows mPerKgGrid;
     Per100gGrid mPer100gGrid;
