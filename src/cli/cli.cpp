@@ -19,6 +19,12 @@ const std::vector<Command>& commands()
          QStringLiteral("Söker livsmedel på namn som sökrutan gör och skriver livsmedelslistan, "
                         "en rad per livsmedel eller rubrik (nyckelraderna med --keys)."),
          &runSearch},
+        {QStringLiteral("stat"),
+         QStringLiteral("MAPP --type 0|1|2|3 [--selection FIL] [--meal-sums-only] [--summary] "
+                        "[--nutrient INDEX] [--continue]"),
+         QStringLiteral("Skriver statistik.skv i MAPP över alla beräkningar (*.velm) i den, som "
+                        "statistikfönstret gör."),
+         &runStat},
     };
     return table;
 }
@@ -37,9 +43,19 @@ QString usageText()
         "katalog)\n"
         "  -h, --help     visar denna text\n"
         "\n"
-        "Slutstatus: 0 klart, 1 finns ej, 2 felaktiga argument, 3 tabeller eller arbetsfiler "
-        "kan inte läsas.\n");
+        "Slutstatus: 0 klart, 1 finns ej eller kan inte läsas, 2 felaktiga argument, 3 tabeller "
+        "eller "
+        "arbetsfiler kan inte läsas.\n");
     return text;
+}
+
+namespace {
+QString gStartDirectory;
+} // namespace
+
+QString startDirectory()
+{
+    return gStartDirectory.isEmpty() ? QDir::currentPath() : gStartDirectory;
 }
 
 int usageError(Io& io, const QString& message)
@@ -51,6 +67,7 @@ int usageError(Io& io, const QString& message)
 
 int run(const QStringList& arguments, const QString& programFilePath, Io& io)
 {
+    gStartDirectory = QDir::currentPath();
     GlobalOptions options;
     int i = 0;
     for (; i < arguments.size(); ++i) {

@@ -53,10 +53,17 @@ int run(const QStringList& arguments, const QString& programFilePath, Io& io);
 // returns kExitUsage.
 int usageError(Io& io, const QString& message);
 
+// The directory velmora-cli was started in, before the working directory became current;
+// paths given on the command line are relative to it.
+QString startDirectory();
+
 // The "show" command: the values per 100 g of one food.
 int runShow(const QStringList& args, Io& io);
 
 // The "search" command: the food list of the keyword search.
 int runSearch(const QStringList& args, Io& io);
+
+// The "stat" command: statistik.skv over a folder of calculations.
+int runStat(const QStringList& args, Io& io);
 
 } // namespace velmora::cli

@@ -7,6 +7,7 @@
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
+#include "files/calculationfiles.h"
 #include "files/mealclipboard.h"
 #include "files/recentlists.h"
 #include "norms/activenorm.h"
@@ -127,6 +128,9 @@ public:
     void deleteRow(int row);
     // Exchanges the calculation with its undo copy and recalculates.
     void undo();
+    // The "Arkiv" operations on calculation files, with the info text and diabetes logs saved
+    // beside the calculation.
+    CalculationFiles& files() { return mFiles; }
 
     // --- Lists and clipboard ---
 
@@ -294,6 +298,9 @@ private:
     GridRows mFiguresGrid;
     GridRows mPerKgGrid;
     Per100gGrid mPer100gGrid;
+
+    // Last: it installs itself as the save command and listens to this session.
+    CalculationFiles mFiles{*this};
 };
 
 } // namespace velmora

@@ -140,6 +140,11 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     mPrompter = prompter;
     mEditor = std::make_unique<MealEditor>(mSession);
     mEditor->setTexts(mSession.sharedTexts());
+    // "Byt alla" saves the calculation and opens it again without a dialog.
+    mEditor->setFileActions(
+        [this](const QString& file, Prompter& p) { return mSession.files().saveTo(file, p); },
+        [this](const QString& file, Prompter& p) { return mSession.files().openFrom(file, p); });
+    mSession.files().hooks().openStarting = [this] { hideRecentFiles(); };
 
     QFont f = font();
     f.setPointSize(8);
@@ -164,7 +169,11 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     refreshFromSession();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The session outlives the window.
+    mSession.files().hooks().openStarting = nullptr;
+}
 
 // --- building ---
 
@@ -1183,12 +1192,8 @@ void TForm1::commitCell(const QString& text, bool enter)
 {
     const CellCommit r =
         mEditor->commitCell(text, enter ? CommitKey::Enter : CommitKey::Arrow, *mPrompter);
-    const Calculation& calc = mSession.calculation();
-    if (enter) {
-        mRefreshing = true;
-        mGrid->setCurrentCell(calc.currentRow(), calc.currentColumn());
-        mRefreshing = false;
-    }
+    if (enter)
+        syncCurrentCell();
     if (r.focus == GridFocus::SearchBox)
         focusSearchBox();
 }
@@ -1231,16 +1236,23 @@ void TForm1::unitListClicked(int line)
         break;
     case UnitChoice::Nothing:
         break;
-    case UnitChoice::Chosen: {
+    case UnitChoice::Chosen:
         mUnitList->hide();
-        const Calculation& calc = mSession.calculation();
-        mRefreshing = true;
-        mGrid->setCurrentCell(calc.currentRow(), kAmountColumn);
-        mRefreshing = false;
+        syncCurrentCell();
         focusGrid();
         break;
     }
-    }
+}
+
+void TForm1::syncCurrentCell()
+{
+    const Calculation& calc = mSession.calculation();
+    mRefreshing = true;
+    if (calc.currentRow() >= 1)
+        mGrid->setCurrentCell(calc.currentRow(), calc.currentColumn());
+    else
+        mGrid->setCurrentCell(1, calc.currentColumn());
+    mRefreshing = false;
 }
 
 void TForm1::focusSearchBox()
@@ -1361,25 +1373,32 @@ void TForm1::recentFileClicked(int entry)
     const std::optional<QString> file = mSession.recentLists().recentFiles().fileOfEntry(entry);
     if (!file)
         return;
-    Q_UNUSED(file);
+    mSession.files().openFrom(*file, *mPrompter);
+    syncCurrentCell();
 }
 
 // --- menu flows ---
 
 void TForm1::newCalculation()
 {
-    if (mSession.newCalculation(*mPrompter))
-        mSession.recalculate();
+    mSession.files().newCalculation(*mPrompter);
 }
 
-void TForm1::saveCalculation() {}
+void TForm1::saveCalculation()
+{
+    mSession.files().save(*mPrompter);
+}
 
 void TForm1::openCalculation()
 {
-    hideRecentFiles();
+    mSession.files().open(*mPrompter);
+    syncCurrentCell();
 }
 
-void TForm1::deleteCalculations() {}
+void TForm1::deleteCalculations()
+{
+    mSession.files().deleteCalculations(*mPrompter);
+}
 
 // --- events ---
 

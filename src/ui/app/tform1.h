@@ -118,6 +118,7 @@ private:
     void letterTypedInGrid(const QString& text);
     void openUnitList(int gridRow, const QPoint& globalPos);
     void unitListClicked(int line);
+    void syncCurrentCell();
     void focusSearchBox();
     void focusGrid();
 

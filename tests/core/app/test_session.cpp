@@ -116,8 +116,9 @@ TEST_F(SessionTest, NewAsksBeforeClearingAModifiedCalculation)
     EXPECT_TRUE(calc.isModified());
     EXPECT_EQ(mSession.calculationFileName(), "vecka.velm");
 
-    // "Yes" with nothing saved keeps the work.
+    // "Yes" with nothing saved (the save dialog is cancelled) keeps the work.
     mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
+    mPrompter.answerFile(QString());
     EXPECT_FALSE(mSession.newCalculation(mPrompter));
     EXPECT_TRUE(calc.isRowInUse(2, 1, 1));
     int saves = 0;

@@ -1,0 +1,210 @@
+#include "files/calculationfiles.h"
+
+#include "app/prompter.h"
+#include "app/session.h"
+#include "app/textfile.h"
+#include "files/calculationfile.h"
+#include "files/normfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velmora {
+
+namespace {
+
+QString infoTextPath(const QString& calculationFile)
+{
+    return replaceExtension(calculationFile, QStringLiteral(".txt"));
+}
+
+} // namespace
+
+CalculationFiles::CalculationFiles(Session& session)
+    : mSession(session), mLookup(&session.registers())
+{
+    mSession.setSaveHandler([this](Prompter& prompter) { return save(prompter); });
+    QObject::connect(&mSession, &Session::calculationCleared, &mSession, [this] {
+        mInfoText.clear();
+        mDiabetesLogs.clearLogs();
+    });
+}
+
+CalculationFiles::~CalculationFiles() = default;
+
+bool CalculationFiles::newCalculation(Prompter& prompter)
+{
+    if (!mSession.newCalculation(prompter))
+        return false;
+    mSession.recalculate();
+    return true;
+}
+
+bool CalculationFiles::save(Prompter& prompter)
+{
+    QString chosen = mHandedOverFileName;
+    if (chosen.isEmpty())
+        chosen =
+            prompter.chooseSaveFile(calcfiletext::saveDialogTitle(),
+                                    mSession.calculationDirectory(), calcfiletext::dialogFilter());
+    if (chosen.isEmpty())
+        return false;
+    const QString file = replaceExtension(chosen, calculationFileExtension());
+    noteFileUsed(file);
+
+    // A failed info text must not cost the user the calculation itself: it is reported and
+    // the save goes on.
+    if (!mInfoText.isEmpty()) {
+        const QString infoFile = infoTextPath(file);
+        if (!writeTextLines(infoFile, mInfoText))
+            prompter.inform(QStringLiteral("Kan ej spara ") + QDir::toNativeSeparators(infoFile));
+    }
+    if (mHooks.storeDiabetesGrids)
+        mHooks.storeDiabetesGrids();
+
+    const QString date = mDateText.isEmpty() ? currentDateText() : mDateText;
+    const bool written =
+        writeBytes(file, calculationFileBytes(mSession.calculation(), mDiabetesLogs, date));
+    if (written) {
+        mSession.setCalculationFileName(file);
+        mSession.calculation().setModified(false);
+        mSession.recalculate(); // the caption names the file
+    } else {
+        prompter.inform(calcfiletext::cannotSaveCalculation());
+    }
+
+    const ActiveNorm& norm = mSession.norm();
+    if (!writeBytes(replaceExtension(file, normFileExtension()), normFileBytes(norm)))
+        prompter.inform(calcfiletext::cannotSaveNorm());
+    mSideFiles.write(norm.kind(), file);
+    return written;
+}
+
+bool CalculationFiles::open(Prompter& prompter)
+{
+    if (mHooks.openStarting)
+        mHooks.openStarting();
+    // The name handed over is the file to open: should the user save the calculation first,
+    // the save must ask for a name of its own instead of writing over that file.
+    const QString handedOver = mHandedOverFileName;
+    mHandedOverFileName.clear();
+    // Cancel (or a save that did not happen) keeps the calculation as it was: reading a file's
+    // rows over unsaved ones would mix two calculations.
+    if (!mSession.newCalculation(prompter))
+        return false;
+
+    QString file = handedOver;
+    if (file.isEmpty())
+        file =
+            prompter.chooseOpenFile(calcfiletext::openDialogTitle(),
+                                    mSession.calculationDirectory(), calcfiletext::dialogFilter());
+    if (file.isEmpty()) {
+        // New does not recalculate; the figures must not go on describing the old rows.
+        mSession.recalculate();
+        mSession.calculation().setCurrentColumn(4);
+        finishOpen();
+        return false;
+    }
+    noteFileUsed(file);
+
+    const QString infoFile = infoTextPath(file);
+    if (QFileInfo::exists(infoFile))
+        if (const auto bytes = readBoundedFile(infoFile, kMaxSideFileBytes))
+            mInfoText = decodeLines(*bytes);
+
+    ActiveNorm& norm = mSession.norm();
+    const QString normFile = replaceExtension(file, normFileExtension());
+    if (QFileInfo::exists(normFile))
+        if (const auto bytes = readBoundedFile(normFile, kMaxSideFileBytes))
+            readNormFile(*bytes, norm,
+                         [&](const QString& kind) { mSideFiles.readBeforeValues(kind, file); });
+    mSideFiles.readAfterNorm(norm.kind(), file);
+    mSession.deriveIdealEnergyShares();
+
+    // Codes are looked up afresh for every open: the registers may have been edited since.
+    mLookup.setRegisters(&mSession.registers());
+    Calculation& calc = mSession.calculation();
+    CalculationFileReading reading;
+    if (const auto bytes = readBoundedFile(file, kMaxCalculationFileBytes))
+        reading = readCalculationFile(*bytes, mLookup, calc, mDiabetesLogs);
+    else
+        reading.ok = false;
+    mLookup.forgetFoods();
+    for (const QString& message : reading.messages)
+        prompter.inform(message);
+
+    if (reading.layout == CalculationFileLayout::Earlier)
+        mSession.setCalculationFileName(file);
+    else if (reading.ok)
+        mSession.setCalculationFileName(file + QStringLiteral("   ") + reading.dateText);
+    // Also after a failure: the figures must describe the rows that were read.
+    mSession.recalculate();
+    if (mHooks.diabetesLoaded)
+        mHooks.diabetesLoaded();
+    if (!reading.ok)
+        prompter.inform(calcfiletext::cannotOpenCalculation());
+    calc.setCurrentColumn(4);
+    finishOpen();
+    return reading.ok;
+}
+
+void CalculationFiles::noteFileUsed(const QString& file)
+{
+    mSession.recentLists().recentFiles().note(file);
+    if (mHooks.fileUsed)
+        mHooks.fileUsed(file);
+}
+
+void CalculationFiles::finishOpen()
+{
+    const MealTypeFoodLists lists = rebuildMealTypeFoodLists(mSession.calculation());
+    for (int kind = 0; kind < kMealTypeListCount; ++kind)
+        mSession.recentLists().replaceMealKindFoods(kind, lists[kind].names, lists[kind].keys);
+    if (mHooks.mealTypeListsRebuilt)
+        mHooks.mealTypeListsRebuilt(lists);
+    mSession.calculation().setModified(false);
+    mHandedOverFileName.clear();
+}
+
+bool CalculationFiles::saveTo(const QString& fileName, Prompter& prompter)
+{
+    mHandedOverFileName = fileName;
+    const bool saved = save(prompter);
+    mHandedOverFileName.clear();
+    return saved;
+}
+
+bool CalculationFiles::openFrom(const QString& fileName, Prompter& prompter)
+{
+    mHandedOverFileName = fileName;
+    return open(prompter);
+}
+
+void CalculationFiles::deleteCalculations(Prompter& prompter)
+{
+    for (;;) {
+        const QString file =
+            prompter.chooseOpenFile(calcfiletext::deleteDialogTitle(),
+                                    mSession.calculationDirectory(), calcfiletext::dialogFilter());
+        if (file.isEmpty())
+            return;
+        // A file that cannot be deleted is passed over; the loop goes on.
+        if (QFileInfo::exists(file))
+            QFile::remove(file);
+        for (const QString& extension : deletedCompanionExtensions()) {
+            const QString companion = replaceExtension(file, extension);
+            if (QFileInfo::exists(companion))
+                QFile::remove(companion);
+        }
+        prompter.inform(calcfiletext::deleted(replaceExtension(file, calculationFileExtension())));
+    }
+}
+
+QStringList deletedCompanionExtensions()
+{
+    return {QStringLiteral(".txt"), normFileExtension(), QStringLiteral(".akt"),
+            QStringLiteral(".enorm"), QStringLiteral(".harris")};
+}
+
+} // namespace velmora
