@@ -424,9 +424,11 @@ void TForm1::buildControls()
                           QRect(628, 192, 82, 20));
     mCommercial = addCheckBox(QStringLiteral("CheckBoxDabas"), QStringLiteral("DABAS"),
                               QRect(712, 192, 70, 20));
-    if (mSession.country().hidesLanguageChoice)
+    if (mSession.country().hidesLanguageChoice) {
         for (QCheckBox* c : {mSwedish, mNorwegian, mDanish})
             c->hide();
+        menuAction(QStringLiteral("Vljsprk1"))->setVisible(false);
+    }
 
     addButton(QStringLiteral("ButtonFavoriter"), texts.mainCaption("ButtonFavoriter"),
               QRect(456, 214, 72, 24));

@@ -166,6 +166,9 @@ QString MealGridView::currentCellText() const
 
 bool MealGridView::handleKey(QKeyEvent* event, QWidget* editor)
 {
+    // A key that reaches the grid while its editor is open belongs to the editor's text.
+    if (!editor && mEditor && isEditing())
+        editor = mEditor;
     const QString text = editor ? static_cast<QLineEdit*>(editor)->text() : currentCellText();
     const auto close = [&] {
         if (editor)
