@@ -105,6 +105,52 @@ void Session::setSelection(const NutrientSelection& selection)
     recalculate();
 }
 
+QString Session::selectionFile() const
+{
+    return selectionFilePath(mCalculationDirectory, mWorkingDirectory);
+}
+
+QString Session::calculationDirectoryPath() const
+{
+    return QDir(mWorkingDirectory.isEmpty() ? QStringLiteral(".") : mWorkingDirectory)
+        .absoluteFilePath(mCalculationDirectory);
+}
+
+void Session::confirmSelection(const NutrientSelection& ticked)
+{
+    mSelection = ticked;
+    // The selection file is a convenience for the next run; the choice holds without it.
+    mSelection.saveToFile(selectionFile());
+    recalculate();
+}
+
+QString Session::saveSelectionGroup(const NutrientSelection& ticked, Prompter& prompter)
+{
+    const QString chosen = prompter.chooseSaveFile(
+        saveSelectionGroupTitle(), calculationDirectoryPath(), selectionGroupFilter());
+    if (chosen.isEmpty())
+        return QString();
+    const QString path = withNvvalExtension(chosen);
+    mSelection = ticked;
+    // The user named this file and expects to find it again, so a failure is said.
+    if (!mSelection.saveToFile(path)) {
+        prompter.inform(QStringLiteral("Kan ej spara ") + QDir::toNativeSeparators(path));
+        return QString();
+    }
+    return path;
+}
+
+std::optional<NutrientSelection> Session::loadSelectionGroup(const NutrientSelection& ticked,
+                                                             Prompter& prompter)
+{
+    const QString chosen = prompter.chooseOpenFile(
+        openSelectionGroupTitle(), calculationDirectoryPath(), selectionGroupFilter());
+    if (chosen.isEmpty())
+        return std::nullopt;
+    const bool defaultsAdded = mSelection.loadFromFile(withNvvalExtension(chosen));
+    return checkBoxesAfterLoad(ticked, mSelection, defaultsAdded);
+}
+
 std::vector<NutrientColumn> Session::nutrientColumns() const
 {
     std::vector<NutrientColumn> columns;
@@ -250,6 +296,8 @@ void Session::applySettings(Prompter& prompter)
 
 void Session::setDaySplit(bool split)
 {
+    if (split)
+        mSettings.applyMealCells();
     mCalculation.setDaySplit(split);
     recalculate();
 }

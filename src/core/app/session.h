@@ -100,6 +100,22 @@ public:
     const NutrientSelection& selection() const { return mSelection; }
     // Replaces the nutrient selection and recalculates.
     void setSelection(const NutrientSelection& selection);
+    // The path of the selection file (the calculation directory followed by "nvval.txt").
+    QString selectionFile() const;
+    // OK in the selection window, or closing it: the ticked boxes become the selection and are
+    // written to the selection file (a failed write is ignored, the selection takes effect all
+    // the same); then everything is recalculated.
+    void confirmSelection(const NutrientSelection& ticked);
+    // "Spara" in the selection window: asks for a group file name in the calculation directory
+    // and writes the ticked boxes to it under the extension ".nvval" ("Kan ej spara ..." when
+    // that fails). The boxes become the selection, but nothing is recalculated before OK.
+    // Returns the path written, empty when the dialog was cancelled or the write failed.
+    QString saveSelectionGroup(const NutrientSelection& ticked, Prompter& prompter);
+    // "Hämta" in the selection window: asks for a group file in the calculation directory and
+    // loads it under the extension ".nvval" into the selection, without recalculating before OK.
+    // Returns the check boxes to show afterwards, nullopt when the dialog was cancelled.
+    std::optional<NutrientSelection> loadSelectionGroup(const NutrientSelection& ticked,
+                                                        Prompter& prompter);
     // The selected nutrients in slot order with their labels and decimals, as the result grids
     // list them.
     std::vector<NutrientColumn> nutrientColumns() const;
@@ -192,7 +208,8 @@ public:
     // "Verkställ": applies the cells, recalculates and writes velmora.para ("Kan ej spara ..."
     // when that fails).
     void applySettings(Prompter& prompter);
-    // Sets whether the day is split into meals and recalculates.
+    // Sets whether the day is split into meals and recalculates; splitting it again takes the
+    // meal fractions from the meal cells as they stand.
     void setDaySplit(bool split);
     // The editing password (the last line of losenord.txt, or the default).
     const QString& editingPassword() const { return mEditingPassword; }
@@ -257,6 +274,7 @@ Q_SIGNALS:
 
 private:
     void applyDaySplit();
+    QString calculationDirectoryPath() const;
 
     QString mWorkingDirectory;
     QString mCalculationDirectory = QStringLiteral(".");

@@ -37,4 +37,21 @@ std::optional<NormRow> NormTable::currentRow() const
     return row;
 }
 
+QList<int> normGridFieldPositions()
+{
+    constexpr int kWaterPosition = kFirstValuePosition + 2;
+    constexpr int kAshPosition = kFirstValuePosition + 3;
+    QList<int> positions = {0, 1};
+    for (int p = kFirstValuePosition; p < kFirstValuePosition + kNutrientCount; ++p) {
+        if (p != kWaterPosition && p != kAshPosition)
+            positions << p;
+    }
+    return positions;
+}
+
+QString cannotStoreNormRowText(const QString& reason)
+{
+    return QStringLiteral("Kan ej spara raden i normtabellen. ") + reason;
+}
+
 } // namespace velmora

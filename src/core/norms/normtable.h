@@ -3,6 +3,7 @@
 #include "norms/activenorm.h"
 #include "nutrients/table.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -32,5 +33,14 @@ public:
 private:
     Table mTable;
 };
+
+// The field positions the norm window's grid shows, in order: Nr, Norm, kJ, kcal, protein,
+// fat, carbohydrate and every later nutrient field up to extra3. Water, ash and the register
+// fields between Norm and the nutrients carry nothing for a norm and are left out.
+QList<int> normGridFieldPositions();
+
+// The message when an edited norm row cannot be stored (a number already in use, an empty
+// number), with the database's reason.
+QString cannotStoreNormRowText(const QString& reason);
 
 } // namespace velmora

@@ -65,10 +65,24 @@ bool Settings::load(const QString& path)
     return true;
 }
 
-void Settings::apply()
+QStringList Settings::mealRowLabels()
+{
+    QStringList labels = {QStringLiteral("Frukost"), QStringLiteral("Lunch"),
+                          QStringLiteral("Middag")};
+    for (int i = 1; i <= kMealCount - 3; ++i)
+        labels << QStringLiteral("M-mål %1").arg(i);
+    return labels;
+}
+
+void Settings::applyMealCells()
 {
     for (int i = 0; i < kMealCount; ++i)
         mMealDistribution[i] = readNumber(mMealCells[i]) / 100.0f;
+}
+
+void Settings::apply()
+{
+    applyMealCells();
     std::array<float, kIdealShareCount> shares;
     for (int i = 0; i < kIdealShareCount; ++i)
         shares[i] = readNumber(mIdealCells[i]);

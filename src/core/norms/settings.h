@@ -3,6 +3,7 @@
 #include "calc/mealrow.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace velmora {
@@ -53,6 +54,9 @@ public:
 
     // The settings file in the working directory.
     static QString fileName() { return QStringLiteral("velmora.para"); }
+    // The row labels of the meal distribution grid before any language switch names the rows
+    // after the meal buttons.
+    static QStringList mealRowLabels();
 
     // The nine meal distribution cells (percent of the daily need), as typed.
     const std::array<QString, kMealCount>& mealCells() const { return mMealCells; }
@@ -74,6 +78,8 @@ public:
     bool load(const QString& path);
     // Parses the cells into the meal fractions and the ideal shares.
     void apply();
+    // Parses only the nine meal cells into the meal fractions.
+    void applyMealCells();
     // Writes the 15 cells as they stand; false when the file cannot be written.
     bool save(const QString& path) const;
 

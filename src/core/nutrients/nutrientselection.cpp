@@ -180,6 +180,20 @@ QString selectionFilePath(const QString& calculationDirectory, const QString& wo
     return QDir(workingDirectory).filePath(calculationDirectory + QStringLiteral("nvval.txt"));
 }
 
+NutrientSelection checkBoxesAfterLoad(const NutrientSelection& boxesBefore,
+                                      const NutrientSelection& loaded, bool defaultsAdded)
+{
+    NutrientSelection boxes;
+    if (defaultsAdded) {
+        boxes = boxesBefore;
+        boxes.addDefaults();
+    } else {
+        boxes = loaded;
+    }
+    boxes.keepCheckBoxFieldsOnly();
+    return boxes;
+}
+
 QString withNvvalExtension(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));

@@ -11,8 +11,8 @@
 namespace velmora {
 
 // The nutrients the result views show and count: one flag per field number 0..86. The selection
-// window shows the flags of 15..86 as check boxes (field 18 has none) and always mirrors the
-// flags, so what the window shows is what the views use.
+// window shows the flags of 15..86 as check boxes (field 18 has none); its boxes become the flags
+// on OK, and a loaded file's flags become its boxes (see checkBoxesAfterLoad).
 class NutrientSelection
 {
 public:
@@ -89,6 +89,29 @@ bool showsAminoAcidHeading(const NutrientCatalogue& catalogue);
 // (no separator, so "." gives ".nvval.txt"), resolved against the working directory when it is
 // not absolute.
 QString selectionFilePath(const QString& calculationDirectory, const QString& workingDirectory);
+
+// The check boxes the selection window shows after a selection or group file was loaded into
+// `loaded`: when the file was read to its end, exactly the loaded flags that have a box; when the
+// defaults had to be added (file missing, or a line that is not a number), the boxes as they were
+// with the nine defaults ticked as well.
+NutrientSelection checkBoxesAfterLoad(const NutrientSelection& boxesBefore,
+                                      const NutrientSelection& loaded, bool defaultsAdded);
+
+// Title of the dialog in which "Spara" names a nutrient group file.
+inline QString saveSelectionGroupTitle()
+{
+    return QStringLiteral("Spara valda näringsämnen");
+}
+// Title of the dialog in which "Hämta" chooses a nutrient group file.
+inline QString openSelectionGroupTitle()
+{
+    return QStringLiteral("Hämta näringsämnesgrupp");
+}
+// The filter of both group file dialogs, in the form the platform's file dialogs take.
+inline QString selectionGroupFilter()
+{
+    return QStringLiteral("nvval (*.nvval)");
+}
 
 // The path with its extension replaced by ".nvval" (added when the file name has none), as group
 // files chosen in the save and open dialogs are named.

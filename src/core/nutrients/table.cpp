@@ -593,6 +593,27 @@ bool Table::edit()
     return true;
 }
 
+std::optional<QVariant> fieldValueFromText(FieldType type, const QString& text)
+{
+    if (type == FieldType::Text || type == FieldType::Memo)
+        return QVariant(text);
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    bool ok = false;
+    if (type == FieldType::Integer) {
+        const qlonglong n = t.toLongLong(&ok);
+        return ok ? std::optional<QVariant>(n) : std::nullopt;
+    }
+    const qsizetype comma = t.indexOf(QLatin1Char(','));
+    if (comma >= 0)
+        t[comma] = QLatin1Char('.');
+    const double d = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return QVariant(d);
+}
+
 bool Table::convertForColumn(int position, const QVariant& in, QVariant* out)
 {
     const Column& c = mColumns[position];
@@ -613,26 +634,11 @@ bool Table::convertForColumn(int position, const QVariant& in, QVariant* out)
                    : QVariant(in.toDouble());
         return true;
     }
-    QString t = in.toString().trimmed();
-    if (t.isEmpty()) {
-        *out = QVariant();
-        return true;
-    }
-    bool ok = false;
-    if (c.kind == ColumnKind::Integer) {
-        const qlonglong n = t.toLongLong(&ok);
-        if (ok)
-            *out = n;
-    } else {
-        const qsizetype comma = t.indexOf(QLatin1Char(','));
-        if (comma >= 0)
-            t[comma] = QLatin1Char('.');
-        const double d = QLocale::c().toDouble(t, &ok);
-        if (ok && std::isfinite(d))
-            *out = d;
-        else
-            ok = false;
-    }
+    const std::optional<QVariant> typed = fieldValueFromText(
+        c.kind == ColumnKind::Integer ? FieldType::Integer : FieldType::Real, in.toString());
+    const bool ok = typed.has_value();
+    if (ok)
+        *out = *typed;
     if (!ok)
         return fail(QStringLiteral("Tabellen %1: \"%2\" är inget giltigt tal för fältet %3.")
                         .arg(mName, in.toString(), c.name));

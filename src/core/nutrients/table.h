@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nutrients/tablelayout.h"
+
 #include <QBitArray>
 #include <QHash>
 #include <QSqlDatabase>
@@ -8,10 +10,16 @@
 #include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QSqlQuery;
 
 namespace velmora {
+
+// The value a typed text stores in a field of the given type: the text itself in a text field;
+// in a number field null for blank text, else the number (a decimal comma accepted), and nullopt
+// when the text is not a number.
+std::optional<QVariant> fieldValueFromText(FieldType type, const QString& text);
 
 // A cursor over one table stored as its own SQLite file: an index chosen by name gives the
 // order of first/next/last, find by key and find nearest position the cursor, fields of the

@@ -173,6 +173,86 @@ TEST_F(SessionTest, WholeDayIsOneMealWithTheWholeNorm)
     EXPECT_EQ(mSession.caption(), "   Norm: Kvinnor 31-60 år         400 kcal/Mellanmål1");
 }
 
+TEST_F(SessionTest, SplittingTheDayAgainTakesTheMealCellsAsTheyStand)
+{
+    start();
+    mSession.settings().setMealCell(0, "50");
+    mSession.setDaySplit(false);
+    EXPECT_FLOAT_EQ(mSession.calculation().mealShare(0), 1.0f);
+    mSession.setDaySplit(true);
+    EXPECT_FLOAT_EQ(mSession.calculation().mealShare(0), 0.5f);
+    EXPECT_FLOAT_EQ(mSession.calculation().mealShare(1), 0.3f);
+}
+
+TEST_F(SessionTest, SelectionWindowOkSavesTheSelectionFileAndRecalculates)
+{
+    start();
+    QSignalSpy recalculated(&mSession, &Session::recalculated);
+    NutrientSelection ticked;
+    for (int field : {15, 18, 22})
+        ticked.setSelected(field, true);
+    mSession.confirmSelection(ticked);
+    EXPECT_EQ(recalculated.count(), 1);
+    EXPECT_EQ(mSession.selection().selectedNutrientFields(), QList<int>({15, 22}));
+    EXPECT_EQ(readBytes(mDir.filePath(".nvval.txt")).value_or(QByteArray()), "15\r\n22\r\n");
+    ASSERT_EQ(mSession.nutrientColumns().size(), 2u);
+    EXPECT_EQ(mSession.nutrientColumns()[1].slot, 7);
+}
+
+TEST_F(SessionTest, SelectionGroupFilesTakeTheNvvalExtensionAndWaitForOk)
+{
+    start();
+    QSignalSpy recalculated(&mSession, &Session::recalculated);
+    NutrientSelection ticked;
+    for (int field : {17, 40})
+        ticked.setSelected(field, true);
+
+    // Cancelled dialogs change nothing.
+    EXPECT_TRUE(mSession.saveSelectionGroup(ticked, mPrompter).isEmpty());
+    EXPECT_FALSE(mSession.loadSelectionGroup(ticked, mPrompter).has_value());
+    EXPECT_EQ(mSession.selection().selectedNutrientFields(), QList<int>({15, 16, 19}));
+
+    mPrompter.answerFile(mDir.filePath("grupp.txt"));
+    EXPECT_EQ(mSession.saveSelectionGroup(ticked, mPrompter), mDir.filePath("grupp.nvval"));
+    EXPECT_EQ(readBytes(mDir.filePath("grupp.nvval")).value_or(QByteArray()), "17\r\n40\r\n");
+    EXPECT_FALSE(QFile::exists(mDir.filePath("grupp.txt")));
+    EXPECT_EQ(mSession.selection().selectedNutrientFields(), QList<int>({17, 40}));
+
+    NutrientSelection other;
+    other.setSelected(50, true);
+    mPrompter.answerFile(mDir.filePath("grupp.txt"));
+    const auto loaded = mSession.loadSelectionGroup(other, mPrompter);
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->selectedNutrientFields(), QList<int>({17, 40}));
+
+    // A group file that is not there: the defaults join the ticks the window had.
+    mPrompter.answerFile(mDir.filePath("saknas.nvval"));
+    const auto missing = mSession.loadSelectionGroup(other, mPrompter);
+    ASSERT_TRUE(missing.has_value());
+    EXPECT_EQ(missing->selectedNutrientFields(),
+              QList<int>({15, 16, 19, 20, 21, 28, 34, 36, 48, 50}));
+    EXPECT_EQ(mSession.selection().selectedCount(), 9);
+
+    EXPECT_EQ(recalculated.count(), 0);
+    EXPECT_EQ(mPrompter.texts(), QStringList({"Spara valda näringsämnen", "Hämta näringsämnesgrupp",
+                                              "Spara valda näringsämnen", "Hämta näringsämnesgrupp",
+                                              "Hämta näringsämnesgrupp"}));
+    EXPECT_TRUE(mPrompter.messages().isEmpty());
+}
+
+TEST_F(SessionTest, ASelectionGroupFileThatCannotBeWrittenIsSaid)
+{
+    start();
+    NutrientSelection ticked;
+    ticked.setSelected(34, true);
+    mPrompter.answerFile(mDir.filePath("saknas/grupp.txt"));
+    EXPECT_TRUE(mSession.saveSelectionGroup(ticked, mPrompter).isEmpty());
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Kan ej spara " + mDir.filePath("saknas/grupp.nvval")}));
+    // The ticks take effect all the same, as the selection file's would.
+    EXPECT_EQ(mSession.selection().selectedNutrientFields(), QList<int>({34}));
+}
+
 TEST_F(SessionTest, ChoosingANormRecalculatesWithIt)
 {
     start();

@@ -253,3 +253,15 @@ TEST(ChooseStandardNorm, AfterAKetogenicNormPointsToTheMealDistribution)
                            "Arkiv/Inställningar, de kan ha ändrats."}));
     EXPECT_EQ(norm.kind(), "standarnorm");
 }
+
+TEST(NormTable, GridShowsNumberNameAndTheNutrientsButWaterAndAsh)
+{
+    const QList<int> positions = normGridFieldPositions();
+    EXPECT_EQ(positions.mid(0, 8), QList<int>({0, 1, 14, 15, 18, 19, 20, 21}));
+    EXPECT_EQ(positions.size(), 2 + kNutrientCount - 2);
+    EXPECT_EQ(positions.last(), kNormFieldCount - 1);
+    const TableLayout layout = tableLayout(NormTable::tableName());
+    EXPECT_EQ(layout.fields[size_t(positions[2])].name, "Energi _kJ_ _kJ_");
+    EXPECT_EQ(layout.fields[size_t(positions[7])].name, "Retinol _mcg_");
+    EXPECT_EQ(layout.fields[size_t(positions.last())].name, "extra3");
+}

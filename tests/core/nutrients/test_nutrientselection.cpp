@@ -149,3 +149,21 @@ TEST(NutrientSelection, CheckBoxNamesCaptionsAndTheAminoAcidHeading)
     EXPECT_FALSE(showsAminoAcidHeading(NutrientCatalogue::fromBytes("66 Ile mg,0").catalogue));
     EXPECT_FALSE(showsAminoAcidHeading(NutrientCatalogue()));
 }
+
+TEST(NutrientSelection, CheckBoxesAfterLoadingAFile)
+{
+    NutrientSelection before;
+    before.setSelected(40, true);
+    before.setSelected(22, true);
+    NutrientSelection loaded;
+    loaded.setSelected(18, true); // has no box
+    loaded.setSelected(17, true);
+    loaded.setSelected(5, true); // not a nutrient
+
+    // A file read to its end: exactly its fields that have a box.
+    EXPECT_EQ(checkBoxesAfterLoad(before, loaded, false).selectedNutrientFields(),
+              QList<int>({17}));
+    // The defaults had to be added: the boxes keep their ticks and get the defaults too.
+    EXPECT_EQ(checkBoxesAfterLoad(before, loaded, true).selectedNutrientFields(),
+              sorted(kDefaults + QList<int>{22, 40}));
+}

@@ -425,3 +425,35 @@ TEST(TableWalk, SeesChangesMadeThroughAnotherConnection)
 }
 
 } // namespace
+
+TEST(FieldValueFromText, TextAsTypedNumbersWithPointOrCommaBlankAsEmpty)
+{
+    struct Case
+    {
+        FieldType type;
+        const char* text;
+        std::optional<QVariant> value;
+    };
+    const Case cases[] = {
+        {FieldType::Text, " Kvinnor 31-60 ", QVariant(QStringLiteral(" Kvinnor 31-60 "))},
+        {FieldType::Real, "12,5", QVariant(12.5)},
+        {FieldType::Real, " 0.001 ", QVariant(0.001)},
+        {FieldType::Real, "-3", QVariant(-3.0)},
+        {FieldType::Real, "  ", QVariant()},
+        {FieldType::Real, "1,2,3", std::nullopt},
+        {FieldType::Real, "abc", std::nullopt},
+        {FieldType::Real, "inf", std::nullopt},
+        {FieldType::Integer, "18", QVariant(qlonglong(18))},
+        {FieldType::Integer, "", QVariant()},
+        {FieldType::Integer, "1.5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<QVariant> value = fieldValueFromText(c.type, QString::fromUtf8(c.text));
+        ASSERT_EQ(value.has_value(), c.value.has_value());
+        if (value) {
+            EXPECT_EQ(value->isNull(), c.value->isNull());
+            EXPECT_EQ(*value, *c.value);
+        }
+    }
+}

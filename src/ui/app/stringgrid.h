@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QTableWidget>
+
+// A grid of text cells addressed the way the program's string grids are: row 0 is the fixed
+// header row and column 0 the fixed label column, shown as the grid's headers; the cells from
+// (1, 1) on are typed in.
+class StringGrid : public QTableWidget
+{
+    Q_OBJECT
+public:
+    // A grid of rowCount x columnCount cells, the fixed row and column included.
+    StringGrid(int rowCount, int columnCount, QWidget* parent = nullptr);
+
+    // The text of a cell (row 0: column header, column 0: row label).
+    QString cell(int row, int column) const;
+    // Sets the text of a cell without reporting it as typed.
+    void setCell(int row, int column, const QString& text);
+    // Fixes the grid's size to show every cell without scroll bars.
+    void fitToContents();
+
+Q_SIGNALS:
+    // The user changed the text of a cell.
+    void cellEdited(int row, int column, const QString& text);
+
+private:
+    QTableWidgetItem* itemForCell(int row, int column) const;
+
+    QString mCorner;
+    bool mSetting = false;
+};

@@ -1,0 +1,226 @@
+#include "norms/tformnorm.h"
+
+#include "app/prompter.h"
+#include "app/session.h"
+#include "app/tablefielddelegate.h"
+#include "app/tablegrid.h"
+#include "norms/normtable.h"
+#include "nutrients/tablelayout.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPlainTextEdit* note(const char* name, const QColor& colour, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QString::fromLatin1(name));
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::Base, parent->palette().color(QPalette::Window));
+    memo->setPalette(palette);
+    return memo;
+}
+
+void fitLines(QPlainTextEdit* memo, int lines)
+{
+    const int margins = int(memo->document()->documentMargin() * 2) + 2 * memo->frameWidth();
+    memo->setFixedHeight(lines * memo->fontMetrics().lineSpacing() + margins);
+}
+
+// Whether a row inserted at the end holds nothing yet: such a row is dropped rather than stored
+// when the cursor leaves it, as nobody meant to add it. The model marks a row it has inserted but
+// not stored with a "*" in its row header.
+bool isBlankNewRow(const QSqlTableModel* model, int row)
+{
+    if (model->headerData(row, Qt::Vertical).toString() != QLatin1String("*"))
+        return false;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QVariant v = model->data(model->index(row, c), Qt::EditRole);
+        if (!v.isNull() && !v.toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWidget* parent)
+    : TextWindow(QStringLiteral("FormNorm"), parent), mSession(session), mPrompter(prompter),
+      mGrid(new TableGrid(this)), mMemo1(note("Memo1", QColor(0, 0, 170), this)),
+      mMemo2(note("Memo2", QColor(200, 0, 0), this)), mButton1(new QPushButton(this))
+{
+    mGrid->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
+    mButton1->setObjectName(QStringLiteral("Button1"));
+    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    mGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    mGrid->setAlternatingRowColors(true);
+    mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 6);
+    // The norm number is the row's name; row counts beside it would only confuse.
+    mGrid->verticalHeader()->hide();
+    openModel();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(mMemo1, 1);
+    top->addWidget(mButton1, 0, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(mMemo2);
+    layout->addWidget(mGrid, 1);
+
+    applyDesignTexts();
+    fitLines(mMemo1, 3);
+    fitLines(mMemo2, 2);
+    mMemo2->hide();
+    if (mModel)
+        mGrid->resizeColumnsToContents();
+    resize(980, 560);
+
+    connect(mButton1, &QPushButton::clicked, this, &TFormNorm::Button1Click);
+    connect(mGrid, &QAbstractItemView::doubleClicked, this, &TFormNorm::DBISAMDBGridNormDblClick);
+    connect(mGrid, &TableGrid::appendRequested, this, &TFormNorm::appendRow);
+}
+
+TFormNorm::~TFormNorm()
+{
+    if (mModel) {
+        delete mModel;
+        mModel = nullptr;
+        QSqlDatabase::database(mConnectionName, false).close();
+        QSqlDatabase::removeDatabase(mConnectionName);
+    }
+}
+
+void TFormNorm::openModel()
+{
+    velmora::NormTable& table = mSession.normTable();
+    // The grid has its own connection to the table's file, so that editing it never disturbs the
+    // cursor through which the norms are read; a missing file must not be created.
+    if (!table.isOpen() || !QFileInfo::exists(table.table().filePath()))
+        return;
+    mConnectionName = QStringLiteral("FormNorm-%1").arg(quintptr(this), 0, 16);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
+    db.setDatabaseName(table.table().filePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(mConnectionName);
+        return;
+    }
+    mModel = new QSqlTableModel(this, db);
+    mModel->setTable(velmora::NormTable::tableName());
+    mModel->setEditStrategy(QSqlTableModel::OnRowChange);
+    mModel->setSort(0, Qt::AscendingOrder);
+    mModel->select();
+    while (mModel->canFetchMore())
+        mModel->fetchMore();
+    mGrid->setModel(mModel);
+    mGrid->setItemDelegate(
+        new TableFieldDelegate(velmora::tableLayout(velmora::NormTable::tableName()), mGrid));
+
+    const QList<int> shown = velmora::normGridFieldPositions();
+    for (int c = 0; c < mModel->columnCount(); ++c)
+        mGrid->setColumnHidden(c, !shown.contains(c));
+
+    connect(mGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                leaveRow(current, previous);
+            });
+}
+
+bool TFormNorm::storeEdits(int enteredRow)
+{
+    if (!mModel || !mModel->isDirty())
+        return true;
+    // The model holds the edits of one row at a time: a blank new row is either the row being
+    // entered, which waits, or a row left blank, which goes.
+    for (int r = mModel->rowCount() - 1; r >= 0; --r) {
+        if (!isBlankNewRow(mModel, r))
+            continue;
+        if (r == enteredRow)
+            return true;
+        mModel->revertRow(r);
+    }
+    if (!mModel->isDirty() || mModel->submitAll())
+        return true;
+    mPrompter.inform(velmora::cannotStoreNormRowText(mModel->lastError().text()));
+    return false;
+}
+
+void TFormNorm::leaveRow(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (!previous.isValid() || storeEdits(current.row()))
+        return;
+    // The row that could not be stored keeps its edits and gets the cursor back, so the user
+    // can put it right.
+    const int row = previous.row();
+    const int column = previous.column();
+    QTimer::singleShot(0, this, [this, row, column] {
+        if (mModel && row < mModel->rowCount())
+            mGrid->setCurrentIndex(mModel->index(row, column));
+    });
+}
+
+void TFormNorm::DBISAMDBGridNormDblClick()
+{
+    if (!mModel)
+        return;
+    const QModelIndex current = mGrid->currentIndex();
+    if (!current.isValid() || !storeEdits())
+        return;
+    const int number = mModel->data(mModel->index(current.row(), 0), Qt::EditRole).toInt();
+    if (!mSession.chooseStandardNorm(number, mPrompter))
+        return;
+    setWindowTitle(mSession.norm().title());
+    hide();
+}
+
+void TFormNorm::Button1Click()
+{
+    if (!mSession.unlock(velmora::LockForm::StoredPassword, mPrompter))
+        return;
+    mUnlocked = true;
+    mGrid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::SelectedClicked);
+    mGrid->setAppendOnDown(true);
+    mMemo2->show();
+    mButton1->hide();
+}
+
+void TFormNorm::hideEvent(QHideEvent* event)
+{
+    // Edits of the row the cursor is still on would otherwise wait for a row change that may
+    // never come.
+    storeEdits();
+    TextWindow::hideEvent(event);
+}
+
+void TFormNorm::appendRow()
+{
+    if (!mModel)
+        return;
+    const int last = mModel->rowCount() - 1;
+    // One blank row at a time, and only after the rows above it are stored.
+    if ((last >= 0 && isBlankNewRow(mModel, last)) || !storeEdits())
+        return;
+    if (mModel->insertRow(last + 1))
+        mGrid->setCurrentIndex(mModel->index(last + 1, 0));
+}
