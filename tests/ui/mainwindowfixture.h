@@ -28,9 +28,11 @@ protected:
     {
         ASSERT_TRUE(mDir.isValid());
         const QDir bin(binDir());
-        for (const QFileInfo& f : bin.entryInfoList(QDir::Files))
-            if (!f.isExecutable())
-                ASSERT_TRUE(QFile::copy(f.absoluteFilePath(), mDir.filePath(f.fileName())));
+        for (const QFileInfo& f : bin.entryInfoList(QDir::Files)) {
+            if (f.isExecutable())
+                continue;
+            ASSERT_TRUE(QFile::copy(f.absoluteFilePath(), mDir.filePath(f.fileName())));
+        }
     }
 
     // Writes a working file before start().

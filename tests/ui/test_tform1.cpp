@@ -287,7 +287,12 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 TEST_F(MainWindowTest, LanguageSwitchRenamesTheMainWindowAndKeepsUnnamedTextsOfTheLastSet)
 {
     start();
+    QWidget* selection = form().registeredWindow("formnvval");
+    ASSERT_NE(selection, nullptr);
+    const QString swedishTitle = selection->windowTitle();
     ASSERT_TRUE(form().switchLanguage(3));
+    const QString danishTitle = selection->windowTitle();
+    EXPECT_NE(danishTitle, swedishTitle);
     EXPECT_EQ(child<QToolButton>("SpeedButton1")->text(), "M-mad");
     EXPECT_EQ(grid()->model()->headerData(0, Qt::Horizontal).toString(), "Levnedsmiddel");
     EXPECT_FALSE(form().menuAction("Dabas1")->isVisible());
@@ -300,13 +305,16 @@ TEST_F(MainWindowTest, LanguageSwitchRenamesTheMainWindowAndKeepsUnnamedTextsOfT
     // The language table's English caption.
     EXPECT_EQ(child<QToolButton>("SpeedButton1")->text(), "B-fast");
     EXPECT_EQ(grid()->model()->headerData(0, Qt::Horizontal).toString(), "Food");
-    // English leaves the commercial register menu as Danish left it.
+    // English leaves the commercial register menu and the nutrient selection window as Danish
+    // left them.
     EXPECT_FALSE(form().menuAction("Dabas1")->isVisible());
+    EXPECT_EQ(selection->windowTitle(), danishTitle);
 
     form().menuAction("Svenska1")->trigger();
     EXPECT_EQ(child<QToolButton>("SpeedButton1")->text(), "Frukost");
     EXPECT_TRUE(form().menuAction("Dabas1")->isVisible());
     EXPECT_EQ(form().menuAction("Kopieradag1")->text(), "Kopiera dag");
+    EXPECT_EQ(selection->windowTitle(), swedishTitle);
     EXPECT_EQ(mPrompter.unanswered(), 0);
 }
 
@@ -367,4 +375,28 @@ TEST_F(MainWindowTest, SearchBoxRules)
     EXPECT_GT(mSession.foodSearch().list().size(), 1);
     EXPECT_EQ(foodList()->currentRow(), 0);
     EXPECT_EQ(mSession.foodSearch().lastSearchText(), "äpple");
+}
+
+TEST_F(MainWindowTest, MenuItemsShowTheWindowsThatExist)
+{
+    start();
+    const struct
+    {
+        const char* item;
+        const char* window;
+    } items[] = {{"Standardnormer1", "FormNorm"},
+                 {"Vljnringsmnen1", "formnvval"},
+                 {"Instllningar1", "FormInst"}};
+    for (const auto& i : items) {
+        QAction* action = form().menuAction(i.item);
+        ASSERT_TRUE(action->isEnabled()) << i.item;
+        action->trigger();
+        EXPECT_TRUE(form().registeredWindow(i.window)->isVisible()) << i.window;
+    }
+    // A window that does not exist yet cannot be asked for.
+    EXPECT_FALSE(form().menuAction("Nringstoppen1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("ButtonSalt")->isEnabled());
+
+    form().menuAction("Mailaberkning1")->trigger();
+    EXPECT_TRUE(mPrompter.messages().last().startsWith("För att maila en beräkning"));
 }

@@ -85,7 +85,6 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
 
 int writeScreenshots(TForm1& form, const QString& folder)
 {
-    QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     auto* search = form.findChild<QLineEdit*>("Edit1");
     auto* list = form.findChild<QListWidget*>("ListBoxLivs");

@@ -5,6 +5,7 @@
 #include "app/mainwindowview.h"
 #include "app/prompter.h"
 #include "app/session.h"
+#include "app/textwindow.h"
 #include "calc/barchartview.h"
 #include "calc/chartcolors.h"
 #include "calc/chartdata.h"
@@ -71,7 +72,7 @@ constexpr WindowOpener kMenuWindows[] = {
     {"Personlignorm1", "FormPerson"},
     {"Perkgkroppsvikt1", "FormKgKroppsvikt"},
     {"Ketogenkost1", "FormKetogen"},
-    {"Vljnringsmnen1", "Formnvval"},
+    {"Vljnringsmnen1", "formnvval"},
     {"Nringstoppen1", "FormToppen"},
     {"Livsmedelsverket1", "FormTab"},
     {"Fabrikanter1", "FormFabrikant"},
@@ -751,7 +752,7 @@ void TForm1::connectControls()
     connect(menuAction("klistraindag"), &QAction::triggered, this,
             [this] { mSession.clipboard().pasteDay(mSession, *mPrompter); });
     connect(menuAction("Utskrifttillstatistikfil1"), &QAction::triggered, this,
-            [this] { showWindow(QStringLiteral("Formnvval")); });
+            [this] { showWindow(QStringLiteral("formnvval")); });
     for (const LanguageInfo& l : languages())
         connect(menuAction(l.menuItem), &QAction::triggered, this,
                 [this, n = l.number] { switchLanguage(n); });
@@ -1333,6 +1334,10 @@ void TForm1::applyLanguageSwitch(const LanguageSwitch& result)
     for (const WindowText& t : result.windowTexts(objectName()))
         if (t.role == TextRole::Caption)
             applyCaption(t.component, t.text);
+    // Every other window takes its own set; a set that does not cover it leaves it as it is.
+    for (const QPointer<QWidget>& w : std::as_const(mWindows))
+        if (auto* window = qobject_cast<TextWindow*>(w.data()))
+            window->applyLanguage(result);
     for (const FeatureChange& f : result.features) {
         QWidget* window = f.window == objectName() ? this : registeredWindow(f.window);
         if (!window)
