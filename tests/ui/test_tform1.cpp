@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -399,4 +400,96 @@ TEST_F(MainWindowTest, MenuItemsShowTheWindowsThatExist)
 
     form().menuAction("Mailaberkning1")->trigger();
     EXPECT_TRUE(mPrompter.messages().last().startsWith("För att maila en beräkning"));
+}
+
+TEST_F(MainWindowTest, DabasBoxWarnsThenReadsTheCommercialRegisterOnce)
+{
+    start();
+    QCheckBox* dabas = child<QCheckBox>("CheckBoxDabas");
+    QComboBox* companies = child<QComboBox>("ComboBoxDabas");
+    QWidget* status = form().findChild<QWidget*>("StatusBar1");
+    QTimer* timer = form().findChild<QTimer*>("TimerDabasInlasning");
+    dabas->click();
+    EXPECT_EQ(mPrompter.messages().last(), mSession.sharedTexts().dabasWarning);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 1000);
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_TRUE(mSession.foodSearch().list().names.contains(
+        sectionHeader(FoodIndex::Section::Commercial, true).display));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
+    EXPECT_TRUE(mSession.foodIndex().commercialLoaded());
+    EXPECT_TRUE(companies->isVisible());
+    EXPECT_EQ(companies->itemText(0), "  Select company");
+    EXPECT_FALSE(status->isVisible());
+
+    // Once read, the box only shows or hides the company list.
+    dabas->click();
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(companies->isVisible());
+    EXPECT_TRUE(mSession.foodSearch().list().names.contains(
+        sectionHeader(FoodIndex::Section::Commercial, false).display));
+}
+
+TEST_F(MainWindowTest, RecentFavouriteAndMealKindLists)
+{
+    start();
+    doubleClickFood(0);
+    const QString chosen = row(1).name;
+
+    // A second click on the current meal's button lists the foods of its meal kind.
+    child<QToolButton>("SpeedButton1")->click();
+    EXPECT_EQ(mSession.foodSearch().mode(), FoodListMode::Recent);
+    ASSERT_GE(foodList()->count(), 1);
+    EXPECT_TRUE(mSession.recentLists().mealKindFoodsOfMeal(0).names().contains(chosen));
+    EXPECT_EQ(foodList()->currentRow(), 0);
+    // The first click on another meal only makes it current.
+    child<QToolButton>("SpeedButton2")->click();
+    EXPECT_EQ(mSession.calculation().currentMeal(), 1);
+    EXPECT_EQ(grid()->gridModel()->cellText(1, 0), QString());
+
+    search("banan");
+    const QString line = foodList()->item(0)->text();
+    const QPoint at = foodList()->visualItemRect(foodList()->item(0)).center();
+    Q_EMIT foodList()->customContextMenuRequested(at);
+    QMenu* popup = form().findChild<QMenu*>("PopupMenu1");
+    ASSERT_TRUE(popup->isVisible());
+    EXPECT_FALSE(form().menuAction("tabort")->isVisible());
+    popup->hide();
+    form().menuAction("Lggdennaartikelifavoritlistan1")->trigger();
+
+    child<QPushButton>("ButtonFavoriter")->click();
+    EXPECT_EQ(mSession.foodSearch().mode(), FoodListMode::Favourites);
+    ASSERT_EQ(foodList()->count(), 1);
+    EXPECT_EQ(foodList()->item(0)->text(), line);
+    Q_EMIT foodList()->customContextMenuRequested(at);
+    EXPECT_TRUE(form().menuAction("tabort")->isVisible());
+    popup->hide();
+    form().menuAction("tabort")->trigger();
+    EXPECT_EQ(foodList()->count(), 0);
+
+    child<QPushButton>("ButtonSenaste")->click();
+    EXPECT_EQ(mSession.foodSearch().mode(), FoodListMode::Recent);
+    EXPECT_TRUE(mSession.foodSearch().list().names.contains(chosen));
+}
+
+TEST_F(MainWindowTest, ReplaceAllPutsTheChosenFoodInEveryDay)
+{
+    start();
+    doubleClickFood(0);
+    typeInCell(1, kGramsColumn, "80");
+    mSession.selectDay(4);
+    doubleClickFood(0);
+    const QString replacement = foodList()->item(1)->text();
+    foodList()->setCurrentRow(1);
+    grid()->setCurrentCell(1, 0);
+    mPrompter.answerYesNo(true);
+    mPrompter.answerYesNo(true);
+    child<QPushButton>("ButtonBytAlla")->click();
+    EXPECT_EQ(mSession.calculation().row(0, 0, 1).name, replacement);
+    EXPECT_FLOAT_EQ(mSession.calculation().row(0, 0, 1).grams, 80);
+    EXPECT_EQ(mSession.calculation().row(4, 0, 1).name, replacement);
+    EXPECT_TRUE(mSession.calculation().isModified());
+    EXPECT_TRUE(QFile::exists(mDir.filePath("bytalla.velm")));
+    EXPECT_EQ(mPrompter.unanswered(), 0);
 }

@@ -315,7 +315,6 @@ void TForm1::buildControls()
 {
     mCentral = new QWidget(this);
     mCentral->setObjectName(QStringLiteral("PanelMain"));
-    mCentral->installEventFilter(this);
     setCentralWidget(mCentral);
 
     // --- top row: the meal buttons and the day selector ---
@@ -1428,6 +1427,20 @@ void TForm1::closeEvent(QCloseEvent* event)
         if (w)
             w->hide();
     event->accept();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // The charts take the height the window gives them; the bar chart then works out how many
+    // bars fit on a page.
+    if (!mCentral)
+        return;
+    const int height = std::max(120, mCentral->height() - kChartTop);
+    mBarChart->resize(mBarChart->width(), height);
+    mPieActual->resize(mPieActual->width(), height - 22);
+    mPieIdeal->resize(mPieIdeal->width(), height - 22);
+    mStatusBar->setGeometry(0, mCentral->height() - 20, mCentral->width(), 20);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

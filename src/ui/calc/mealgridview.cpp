@@ -151,15 +151,17 @@ void MealGridView::setCurrentCell(int gridRow, int column)
     const QModelIndex i = mModel->index(gridRow - 1, column);
     if (i == currentIndex())
         return;
-    if (mEditor)
+    if (mEditor && isEditing()) {
         closeEditor(mEditor, QAbstractItemDelegate::NoHint);
+        mEditor = nullptr;
+    }
     selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
     scrollTo(i);
 }
 
 QString MealGridView::currentCellText() const
 {
-    if (mEditor)
+    if (mEditor && isEditing())
         return mEditor->text();
     return mModel->cellText(currentGridRow(), currentGridColumn());
 }
@@ -171,8 +173,12 @@ bool MealGridView::handleKey(QKeyEvent* event, QWidget* editor)
         editor = mEditor;
     const QString text = editor ? static_cast<QLineEdit*>(editor)->text() : currentCellText();
     const auto close = [&] {
-        if (editor)
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (!editor)
+            return;
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // The closed editor lives on until the event loop deletes it.
+        if (mEditor == editor)
+            mEditor = nullptr;
     };
     switch (event->key()) {
     case Qt::Key_Escape:
