@@ -124,6 +124,16 @@ int writeScreenshots(TForm1& form, const QString& folder)
     if (auto* units = form.findChild<QListWidget*>("ListBoxVikter"))
         units->hide();
 
+    // Danish and English captions, which are longer than the design's.
+    for (const auto& [language, name] :
+         {std::pair{3, "Form1-danish.png"}, std::pair{2, "Form1-english.png"}}) {
+        form.switchLanguage(language);
+        settle();
+        form.grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
+    }
+    form.switchLanguage(1);
+    settle();
+
     // The norm and settings windows.
     for (const char* item : {"Standardnormer1", "Instllningar1"})
         if (QAction* a = form.menuAction(QString::fromLatin1(item)); a && a->isEnabled())

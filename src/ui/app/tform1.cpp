@@ -152,6 +152,7 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     setFont(f);
     buildMenus();
     buildControls();
+    layoutRows();
     buildPopupMenu();
     connectControls();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
@@ -328,10 +329,10 @@ void TForm1::buildControls()
     };
     const MealButton meals[] = {
         {"SpeedButton1", "Frukost", 58}, {"SpeedButton2", "Lunch", 50},
-        {"SpeedButton3", "Middag", 52},  {"SpeedButton4", "Mm1", 40},
-        {"SpeedButton12", "Mm2", 40},    {"SpeedButton13", "Mm3", 40},
-        {"SpeedButton14", "Mm4", 40},    {"SpeedButton15", "Mm5", 40},
-        {"SpeedButton16", "Mm6", 40},
+        {"SpeedButton3", "Middag", 52},  {"SpeedButton4", "Mm1", 36},
+        {"SpeedButton12", "Mm2", 36},    {"SpeedButton13", "Mm3", 36},
+        {"SpeedButton14", "Mm4", 36},    {"SpeedButton15", "Mm5", 36},
+        {"SpeedButton16", "Mm6", 36},
     };
     int x = 0;
     for (int m = 0; m < 9; ++m) {
@@ -345,7 +346,7 @@ void TForm1::buildControls()
     mMealButtons[0]->setText(mSession.firstMealButtonCaption());
     mDaySelector = new QComboBox(mCentral);
     mDaySelector->setObjectName(QStringLiteral("ComboBox1"));
-    mDaySelector->setGeometry(x + 6, 1, 64, 22);
+    mDaySelector->setGeometry(x + 5, 1, 68, 22);
     for (int d = 1; d <= 21; ++d)
         mDaySelector->addItem(QStringLiteral("dag%1").arg(d));
 
@@ -594,6 +595,74 @@ void TForm1::buildControls()
     mMemoStapel->raise();
     mAlcoholBox->raise();
     mStatusBar->raise();
+}
+
+void TForm1::layoutRows()
+{
+    // Controls that stand side by side keep their design widths, but grow when a language's
+    // caption needs more room, and the controls after them move along; a row that would then
+    // run past its right edge gives each control just the room its caption needs, and when even
+    // that is too much, shares the row out.
+    const auto row = [this](std::initializer_list<const char*> names, int left, int gap,
+                            int right) {
+        QList<QWidget*> widgets;
+        QList<int> designs;
+        QList<int> needs;
+        for (const char* name : names) {
+            QWidget* w = mCentral->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!w)
+                continue;
+            if (!w->property("designWidth").isValid())
+                w->setProperty("designWidth", w->width());
+            int need = w->sizeHint().width();
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QCheckBox*>(w)) {
+                // A caption may turn bold (the meal buttons), so it is measured bold.
+                QFont bold = b->font();
+                bold.setBold(true);
+                need = QFontMetrics(bold).horizontalAdvance(b->text()) + 12;
+            }
+            widgets << w;
+            designs << w->property("designWidth").toInt();
+            needs << need;
+        }
+        const int room = right - left - gap * int(widgets.size() - 1);
+        QList<int> widths;
+        int total = 0;
+        for (int i = 0; i < widgets.size(); ++i) {
+            widths << std::max(designs[i], needs[i]);
+            total += widths.last();
+        }
+        if (total > room) {
+            total = 0;
+            for (int i = 0; i < widgets.size(); ++i)
+                total += (widths[i] = needs[i]);
+        }
+        if (total > room)
+            for (int& w : widths)
+                w = w * room / total;
+        int x = left;
+        for (int i = 0; i < widgets.size(); ++i) {
+            widgets[i]->setGeometry(x, widgets[i]->y(), widths[i], widgets[i]->height());
+            x += widths[i] + gap;
+        }
+    };
+    const int daySelectorLeft = 452 - mDaySelector->width();
+    row({"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton12",
+         "SpeedButton13", "SpeedButton14", "SpeedButton15", "SpeedButton16"},
+        0, 0, daySelectorLeft - 4);
+    mDaySelector->move(std::min(daySelectorLeft, mMealButtons.last()->geometry().right() + 5),
+                       mDaySelector->y());
+    row({"CheckBoxSvensk", "CheckBoxNorsk", "CheckBoxDansk", "CheckBoxDabas"}, 456, 4,
+        kClientWidth);
+    row({"ButtonFavoriter", "ButtonSenaste"}, 456, 2, 640);
+    QWidget* senaste = mCentral->findChild<QWidget*>(QStringLiteral("ButtonSenaste"));
+    const int companyLeft = senaste->geometry().right() + 4;
+    mCompanyBox->setGeometry(companyLeft, mCompanyBox->y(), kClientWidth - companyLeft,
+                             mCompanyBox->height());
+    row({"Button4", "Button5", "Button6", "ButtonBytAlla", "ButtonAngra"}, 0, 2, 448);
+    row({"SpeedButton5", "SpeedButton6", "SpeedButton8", "ButtonProcent", "Button1", "Button2"}, 0,
+        2, 400);
+    row({"SpeedButton9", "SpeedButton10", "SpeedButton11"}, 404, 2, 578);
 }
 
 void TForm1::buildPopupMenu()
@@ -934,7 +1003,10 @@ void TForm1::refreshFromSession()
     if (calc.currentRow() >= 1)
         mGrid->setCurrentCell(calc.currentRow(), calc.currentColumn());
 
-    mMealButtons[0]->setText(mSession.firstMealButtonCaption());
+    if (mMealButtons[0]->text() != mSession.firstMealButtonCaption()) {
+        mMealButtons[0]->setText(mSession.firstMealButtonCaption());
+        layoutRows();
+    }
     for (int m = 0; m < int(mMealButtons.size()); ++m) {
         QToolButton* b = mMealButtons[m];
         QFont f = b->font();
@@ -1326,6 +1398,7 @@ void TForm1::applyLanguageSwitch(const LanguageSwitch& result)
         applyCaption(c.component, c.caption);
     mEditor->setTexts(result.sharedTexts);
     mGrid->setHeaderTexts(result.sharedTexts.mealGridHeader);
+    layoutRows();
     if (!result.setApplied) {
         refreshFromSession();
         return;

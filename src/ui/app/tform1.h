@@ -83,6 +83,7 @@ private:
     // --- building ---
     void buildMenus();
     void buildControls();
+    void layoutRows();
     void buildPopupMenu();
     void connectControls();
     QMenu* addMenu(const QString& componentName, const QString& caption);
