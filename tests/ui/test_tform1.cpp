@@ -76,14 +76,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CountryCase{"E", "CheckBoxSvensk", "Find", "B-fast", true},
                       CountryCase{"X", "CheckBoxSvensk", "Sök", "Frukost", false}));
 
-TEST_F(MainWindowTest, AnotherCountryCodeTicksNoBoxAndLeavesTheListEmpty)
+TEST_F(MainWindowTest, AnotherCountryCodeTicksNoBoxButStillSearchesBanan)
 {
     writeWorkingFile("country.txt", "Q\r\n");
     start();
     for (const char* box : {"CheckBoxSvensk", "CheckBoxNorsk", "CheckBoxDansk"})
         EXPECT_FALSE(child<QCheckBox>(box)->isChecked()) << box;
-    EXPECT_EQ(foodList()->count(), 0);
+    EXPECT_TRUE(searchBox()->text().isEmpty());
     EXPECT_EQ(mSession.languageName(), "svenska");
+    // Without a national box no national food is listed, only the other registers' sections.
+    const FoodSearchResult banan = searchFoods(mSession.foodIndex(), FoodSearchOptions{false},
+                                               "banan", mSession.sharedTexts().searchNoHit);
+    ASSERT_EQ(foodList()->count(), banan.list.size());
+    EXPECT_EQ(foodList()->item(0)->text(), banan.list.names.first());
+}
+
+TEST_F(MainWindowTest, AnUnreadableLanguageTableStopsTheStartUpBeforeTheSearch)
+{
+    writeWorkingFile("country.txt", "D\r\n");
+    ASSERT_TRUE(QFile::remove(mDir.filePath("sprak.skv")));
+    start();
+    ASSERT_EQ(mPrompter.messages().size(), 1);
+    EXPECT_TRUE(mPrompter.messages().first().contains("sprak.skv"));
+    EXPECT_TRUE(child<QCheckBox>("CheckBoxDansk")->isChecked());
+    // The Danish box was ticked with an empty search box: its search found nothing.
+    EXPECT_TRUE(foodList()->item(foodList()->count() - 1)->text().startsWith("Ingen träff på"));
 }
 
 TEST_F(MainWindowTest, ViewButtonShowsAndHidesExactlyTheListedControls)

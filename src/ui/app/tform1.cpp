@@ -33,6 +33,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -57,7 +58,6 @@ struct WindowOpener
 
 constexpr WindowOpener kMenuWindows[] = {
     {"Utskrift21", "FormUtskriftsval2"},
-    {"Utskrifttillstatistikfil1", "FormStatistik"},
     {"Extrainfo1", "FormInfo"},
     {"Recept1", "FormRecept"},
     {"Instllningar1", "FormInst"},
@@ -156,11 +156,15 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     buildPopupMenu();
     connectControls();
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     // The rest of the start-up sequence: chart scope "Måltid", MemoHelp's place, the group list
     // from the national-table boxes and one click on ButtonEnklare, which shows the full view.
     mSession.chartView().setScope(ChartScope::Meal);
     mMemoHelp->move(kMemoHelpLeft, kMemoHelpTop);
+    // The boxes start unticked; the search follows them, not defaults of its own.
+    takeSearchOptionsFromBoxes();
     rebuildGroupList();
     ButtonEnklareClick();
     applyHints(false);
@@ -819,8 +823,13 @@ void TForm1::connectControls()
             [this] { mSession.clipboard().copyDay(mSession, *mPrompter); });
     connect(menuAction("klistraindag"), &QAction::triggered, this,
             [this] { mSession.clipboard().pasteDay(mSession, *mPrompter); });
-    connect(menuAction("Utskrifttillstatistikfil1"), &QAction::triggered, this,
-            [this] { showWindow(QStringLiteral("formnvval")); });
+    // The statistics file is made for the nutrients chosen first in the selection window.
+    QAction* statistics = menuAction(QStringLiteral("Utskrifttillstatistikfil1"));
+    mWindowOpeners.insert(QStringLiteral("FormStatistik"), statistics);
+    connect(statistics, &QAction::triggered, this, [this] {
+        showWindow(QStringLiteral("formnvval"));
+        showWindow(QStringLiteral("FormStatistik"));
+    });
     for (const LanguageInfo& l : languages())
         connect(menuAction(l.menuItem), &QAction::triggered, this,
                 [this, n = l.number] { switchLanguage(n); });
@@ -975,15 +984,15 @@ void TForm1::finishStartup()
     case NationalTable::None:
         break;
     }
-    if (!box)
-        return;
-    box->setChecked(true);
-    nationalBoxClicked();
-    mSearchBox->setText(country.searchBoxText);
-    if (country.startLanguage != 0 && !switchLanguage(country.startLanguage))
-        return;
-    const int count = mSession.foodSearch().keywordSearch(QStringLiteral("banan"));
-    Q_UNUSED(count);
+    // Any other country code changes nothing here, but the list is filled all the same.
+    if (box) {
+        box->setChecked(true);
+        nationalBoxClicked();
+        mSearchBox->setText(country.searchBoxText);
+        if (country.startLanguage != 0 && !switchLanguage(country.startLanguage))
+            return;
+    }
+    mSession.foodSearch().keywordSearch(QStringLiteral("banan"));
     mGroupBox->setCurrentIndex(0);
     mManufacturerBox->setCurrentIndex(0);
     fillFoodList(false);
@@ -1115,13 +1124,18 @@ void TForm1::nationalBoxClicked()
     rebuildGroupList();
 }
 
-void TForm1::researchFromBoxes()
+void TForm1::takeSearchOptionsFromBoxes()
 {
     FoodSearchOptions& options = mSession.foodSearch().options();
     options.swedish = mSwedish->isChecked();
     options.norwegian = mNorwegian->isChecked();
     options.danish = mDanish->isChecked();
     options.commercial = mCommercial->isChecked();
+}
+
+void TForm1::researchFromBoxes()
+{
+    takeSearchOptionsFromBoxes();
     const int count = mSession.foodSearch().research(mSearchBox->text());
     fillFoodList(false);
     afterSearch(count, true);

@@ -103,6 +103,7 @@ private:
     void afterSearch(int count, bool resetCompanyBox);
     void rebuildGroupList();
     void nationalBoxClicked();
+    void takeSearchOptionsFromBoxes();
     void researchFromBoxes();
     std::optional<velmora::FoodLine> selectedFoodLine() const;
     void putSelectedFood(int targetRow, bool insert);
