@@ -180,6 +180,19 @@ TEST_F(MainWindowTest, DoubleClickPutsTheFoodIntoTheFirstEmptyRowAndTheBarsGrow)
     EXPECT_TRUE(mSession.calculation().isModified());
 }
 
+TEST_F(MainWindowTest, AFoodDroppedOnARowIsInsertedThere)
+{
+    start();
+    doubleClickFood(0);
+    doubleClickFood(1);
+    const QString second = row(2).name;
+    foodList()->setCurrentRow(2);
+    Q_EMIT grid()->foodDropped(2);
+    EXPECT_EQ(row(2).name, foodList()->item(2)->text());
+    EXPECT_EQ(row(3).name, second);
+    EXPECT_EQ(grid()->currentGridRow(), 2);
+}
+
 TEST_F(MainWindowTest, EnterInEachGridColumn)
 {
     start();

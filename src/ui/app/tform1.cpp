@@ -1023,8 +1023,11 @@ void TForm1::refreshFromSession()
             f.setBold(totals.mealButtonBold[std::size_t(m)]);
             b->setFont(f);
         }
-        b->setStyleSheet(
-            captionColorStyle(mealButtonCaptionColor(mSession.chartView().scope(), m)));
+        // A style sheet is parsed again on every change, so only a new colour is set.
+        const QString style =
+            captionColorStyle(mealButtonCaptionColor(mSession.chartView().scope(), m));
+        if (b->styleSheet() != style)
+            b->setStyleSheet(style);
     }
     if (QAbstractButton* current = mMealGroup->button(calc.currentMeal()))
         current->setChecked(true);
@@ -1057,8 +1060,9 @@ void TForm1::refreshCharts()
         mPieIdeal->setPieData(charts.idealPie);
     }
     mPriceBox->setText(charts.priceBoxText);
-    mMissingButton->setStyleSheet(
-        QStringLiteral("color: %1;").arg(toQColor(charts.missingButtonColor).name()));
+    const QString missingStyle = captionColorStyle(charts.missingButtonColor);
+    if (mMissingButton->styleSheet() != missingStyle)
+        mMissingButton->setStyleSheet(missingStyle);
     mMemoStapel->setVisible(charts.memoStapelShown);
     mPercentButton->setText(view.percentButtonCaption());
 }
