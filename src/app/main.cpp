@@ -1,5 +1,4 @@
-#include "app/dialogprompter.h"
-#include "app/screenshots.h"
+#include "app/programwindows.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "app/tformladda.h"
@@ -33,18 +32,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    TForm1 mainWindow(session);
-    mainWindow.show();
-
-    // For `make screenshots`: draw the windows once, write them as PNG files and end.
-    const QString shots = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
-        saveScreenshot(loading.get(), shots);
-        loading.reset();
-        QApplication::processEvents();
-        saveScreenshotsOfOpenWindows(shots);
-        return 0;
-    }
+    ProgramWindows windows(session);
     loading.reset();
+    windows.mainWindow().show();
     return QApplication::exec();
 }

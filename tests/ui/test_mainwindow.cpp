@@ -11,7 +11,12 @@ TEST(MainWindow, MenusCarryTheirComponentNamesAndHiddenItems)
     velmora::Session session;
     TForm1 form(session);
     EXPECT_EQ(form.objectName(), "Form1");
-    struct Item { const char* name; const char* caption; bool visible; };
+    struct Item
+    {
+        const char* name;
+        const char* caption;
+        bool visible;
+    };
     const Item items[] = {
         {"Nyberkning1", "Ny beräkning", true},
         {"Utskrift1", "Utskrift", false},

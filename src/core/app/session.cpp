@@ -5,6 +5,8 @@
 #include "app/prompter.h"
 #include "app/workingfiles.h"
 
+#include "nutrients/table.h"
+
 #include <QDir>
 
 namespace velmora {
@@ -33,9 +35,10 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     mDefaultPassword = app.defaultPassword;
     mEditingPassword = files.editingPassword;
     mCalculationDirectory = files.calculationDirectory;
-    const CountryFeatures country = countryFeatures(files.countryCode);
-    mMealTexts.breakfastButton = country.breakfastButtonName;
-    mMealTexts.longNames[0] = country.breakfastLongName;
+    mCountry = countryFeatures(files.countryCode);
+    mMealTexts.breakfastButton = mCountry.breakfastButtonName;
+    mMealTexts.longNames[0] = mCountry.breakfastLongName;
+    mLanguageState.applyCountry(mCountry);
 
     NutrientCatalogueLoad catalogue =
         NutrientCatalogue::fromFile(workingFile(nutrientNameFileName()));
@@ -49,6 +52,9 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     // The program does not go on with a half-opened set of registers.
     if (!openRegisters(fatalMessage))
         return false;
+    // The registers are open, so what the index cannot read is at worst missing from the
+    // search; the foods stay reachable by code.
+    buildFoodIndex();
     mAlcoholFactor = kAlcoholEnergy;
     mRefreshFigures = true;
     mRefreshPerKg = false;
@@ -75,6 +81,18 @@ bool Session::openRegisters(QString* errorMessage)
     if (errorMessage)
         *errorMessage = mRegisters.errorString();
     return false;
+}
+
+bool Session::buildFoodIndex()
+{
+    // A recipe register that cannot be opened leaves its section empty; the search then lists
+    // none of its recipes.
+    Table ownRecipes;
+    Table generalRecipes;
+    ownRecipes.open(mWorkingDirectory, FoodIndex::tableName(FoodIndex::Section::OwnRecipes));
+    generalRecipes.open(mWorkingDirectory,
+                        FoodIndex::tableName(FoodIndex::Section::GeneralRecipes));
+    return mFoodIndex.buildStartupIndexes(mRegisters, ownRecipes, generalRecipes);
 }
 
 void Session::setCatalogue(const NutrientCatalogue& catalogue)
@@ -208,6 +226,28 @@ void Session::setMealTexts(const MealTexts& texts)
         mCalculation.setDayName(d, texts.dayNames[d]);
     mCalculation.setCurrentMealName(
         mCalculation.isDaySplit() ? texts.longNames[mCalculation.currentMeal()] : texts.wholeDay);
+}
+
+LanguageSwitch Session::switchLanguage(int languageNumber)
+{
+    LanguageSwitch result =
+        mLanguageState.switchTo(languageNumber, workingFile(languageTableFileName()));
+    setLanguage(result.languageNumber, result.languageName);
+    const SharedTexts& t = result.sharedTexts;
+    MealTexts texts = mMealTexts;
+    texts.breakfastButton = t.breakfastButton;
+    texts.saveBeforeNew = t.saveBeforeNew;
+    for (int m = 0; m < kMealCount; ++m) {
+        texts.longNames[m] = t.currentMealNames[m];
+        texts.mealNames[m] = t.mealNames[m];
+    }
+    for (int d = 0; d < kDayCount; ++d)
+        texts.dayNames[d] = t.dayNames[d];
+    setMealTexts(texts);
+    mClipboard.setTexts(t);
+    mFoodSearch.setTexts(t);
+    recalculate();
+    return result;
 }
 
 QString Session::firstMealButtonCaption() const

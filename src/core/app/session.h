@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/languagestate.h"
+#include "app/workingfiles.h"
 #include "calc/calculation.h"
 #include "calc/chartdata.h"
 #include "calc/figuregrids.h"
@@ -13,7 +15,9 @@
 #include "norms/normcalculators.h"
 #include "norms/normtable.h"
 #include "norms/settings.h"
+#include "nutrients/foodindex.h"
 #include "nutrients/foodregisters.h"
+#include "nutrients/foodsearch.h"
 #include "nutrients/nutrientcatalogue.h"
 #include "nutrients/nutrientselection.h"
 
@@ -66,6 +70,21 @@ public:
     // Opens the five food registers; false, with a message naming the file, when one cannot be
     // opened (then none stays open).
     bool openRegisters(QString* errorMessage = nullptr);
+    // What the country code of country.txt changes at start-up.
+    const CountryFeatures& country() const { return mCountry; }
+
+    // --- Food index and food list ---
+
+    // The in-memory index of every register, built by start() after the registers are open.
+    FoodIndex& foodIndex() { return mFoodIndex; }
+    const FoodIndex& foodIndex() const { return mFoodIndex; }
+    // The food list of the main window with its check boxes, list mode and last search text.
+    FoodSearch& foodSearch() { return mFoodSearch; }
+    const FoodSearch& foodSearch() const { return mFoodSearch; }
+    // Builds the food index from the open registers and the two recipe registers; false, with
+    // foodIndex().errorString() saying why, when a table could not be read (its section stays
+    // empty or partly read).
+    bool buildFoodIndex();
 
     // The calculation directory (first line of initdir.txt, or ".").
     const QString& calculationDirectory() const { return mCalculationDirectory; }
@@ -153,6 +172,14 @@ public:
     // Caption of the first meal button: the breakfast button name, or the whole-day name when
     // the day is not split.
     QString firstMealButtonCaption() const;
+    // The language state: captions of the main window's table controls and the shared texts.
+    const LanguageState& languageState() const { return mLanguageState; }
+    // The shared texts of the current language.
+    const SharedTexts& sharedTexts() const { return mLanguageState.sharedTexts(); }
+    // Switches the language with sprak.skv of the working directory: the language number and
+    // name, the meal and day texts, the clipboard's and the food list's texts follow; returns
+    // what the windows apply. Recalculates, so the captions show the new names.
+    LanguageSwitch switchLanguage(int languageNumber);
 
     // --- The norm ---
 
@@ -258,10 +285,13 @@ private:
     QString mWorkingDirectory;
     QString mCalculationDirectory = QStringLiteral(".");
     bool mStartingUp = false;
+    CountryFeatures mCountry;
 
     NutrientCatalogue mCatalogue;
     NutrientSelection mSelection;
     FoodRegisters mRegisters;
+    FoodIndex mFoodIndex;
+    FoodSearch mFoodSearch{mFoodIndex};
 
     Calculation mCalculation;
     QString mCalculationFileName;
@@ -272,6 +302,7 @@ private:
     int mLanguageNumber = 1;
     QString mLanguageName;
     MealTexts mMealTexts;
+    LanguageState mLanguageState;
 
     ActiveNorm mNorm;
     NormTable mNormTable;

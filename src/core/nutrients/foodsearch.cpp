@@ -1,6 +1,7 @@
 #include "nutrients/foodsearch.h"
 
 #include "app/lettercase.h"
+#include "app/sharedtexts.h"
 #include "app/sortedlist.h"
 
 #include <vector>
@@ -159,7 +160,7 @@ QString noHitLine(const QString& upperText)
 }
 
 FoodSearchResult searchFoods(const FoodIndex& index, const FoodSearchOptions& options,
-                             const QString& text)
+                             const QString& text, const QString& noHitText)
 {
     FoodSearchResult r;
     const QString upper = upperCase1252(text);
@@ -199,7 +200,7 @@ FoodSearchResult searchFoods(const FoodIndex& index, const FoodSearchOptions& op
             addFood(r, *e);
     }
     if (r.count == 0)
-        r.list.names << noHitLine(upper);
+        r.list.names << noHitText + upper;
     return r;
 }
 
@@ -250,9 +251,16 @@ int FoodSearch::take(FoodSearchResult result, FoodListMode mode)
     return result.count;
 }
 
+void FoodSearch::setTexts(const SharedTexts& texts)
+{
+    mNoHitText = texts.searchNoHit;
+    mTooShortText = texts.searchTooShort;
+    mGroupHeader = texts.foodGroupsEntry;
+}
+
 int FoodSearch::keywordSearch(const QString& text)
 {
-    return take(searchFoods(*mIndex, mOptions, text), FoodListMode::Name);
+    return take(searchFoods(*mIndex, mOptions, text, mNoHitText), FoodListMode::Name);
 }
 
 int FoodSearch::groupFilter(const QString& groupText)
@@ -292,7 +300,7 @@ SearchBoxOutcome FoodSearch::nameSearch(const QString& text, const FoodRegisters
     SearchBoxOutcome o;
     if (text.size() < 2) {
         o.kind = SearchBoxOutcome::Kind::TooShort;
-        o.message = searchTooShortMessage();
+        o.message = mTooShortText;
         return o;
     }
     if (std::optional<FoodRecord> food = findByDirectEntry(text, registers)) {

@@ -9,6 +9,8 @@
 
 namespace velmora {
 
+struct SharedTexts;
+
 // What the food list shows; other parts of the program fill it with recent foods and
 // favourites.
 enum class FoodListMode { Empty, Name, Manufacturer, Recent, Favourites };
@@ -70,8 +72,10 @@ QString noHitLine(const QString& upperText);
 // that begin with the text, then names that contain it, or both of its words when it has a
 // blank), with the filters of each section; the list carries the section headers, and the
 // no-hit line when nothing was found. Walks memory only.
+// `noHitText` begins the no-hit line in the current language.
 FoodSearchResult searchFoods(const FoodIndex& index, const FoodSearchOptions& options,
-                             const QString& text);
+                             const QString& text,
+                             const QString& noHitText = QStringLiteral("Ingen träff på  "));
 
 // Every national food whose upper-cased group equals the upper-cased group text (a text of
 // fewer than 3 characters) or contains it (a longer one); no other filter applies.
@@ -145,6 +149,10 @@ public:
     // The index searched.
     const FoodIndex& index() const { return *mIndex; }
 
+    // Takes the texts of the current language: the no-hit line, the too-short message and the
+    // first item of the group box.
+    void setTexts(const SharedTexts& texts);
+
     // The check boxes.
     const FoodSearchOptions& options() const { return mOptions; }
     FoodSearchOptions& options() { return mOptions; }
@@ -196,10 +204,11 @@ public:
     // Empties the food list (after a recipe is stored or deleted); the mode stays.
     void clearList() { mList = {}; }
 
-    // The visible group list for the current national-table boxes.
-    QStringList visibleGroups(const QString& header = FoodIndex::defaultGroupHeader()) const
+    // The visible group list for the current national-table boxes, under the group box's
+    // first item in the current language.
+    QStringList visibleGroups() const
     {
-        return mIndex->visibleGroups(mOptions.swedish, mOptions.norwegian, header);
+        return mIndex->visibleGroups(mOptions.swedish, mOptions.norwegian, mGroupHeader);
     }
 
 private:
@@ -210,6 +219,9 @@ private:
     FoodList mList;
     FoodListMode mMode = FoodListMode::Empty;
     QString mLastSearchText;
+    QString mNoHitText = QStringLiteral("Ingen träff på  ");
+    QString mTooShortText = searchTooShortMessage();
+    QString mGroupHeader = FoodIndex::defaultGroupHeader();
 };
 
 // Inserts a name and its key line into a pair of sorted lists (favourites, recent foods) at

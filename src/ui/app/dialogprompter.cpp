@@ -21,9 +21,8 @@ void DialogPrompter::inform(const QString& text)
 
 bool DialogPrompter::askYesNo(const QString& question)
 {
-    return QMessageBox::question(mParent, boxTitle(), question,
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-           == QMessageBox::Yes;
+    return QMessageBox::question(mParent, boxTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 velmora::Prompter::Answer DialogPrompter::askYesNoCancel(const QString& question)

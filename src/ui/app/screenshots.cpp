@@ -8,9 +8,9 @@
 bool saveScreenshot(QWidget* widget, const QString& folder)
 {
     QDir().mkpath(folder);
-    const QString name =
-        widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                       : widget->objectName();
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
     return widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-TFormLadda::TFormLadda(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
+TFormLadda::TFormLadda(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormLadda"));
     setWindowTitle(QStringLiteral("Loading"));
@@ -24,9 +25,9 @@ TFormLadda::TFormLadda(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
     name->setFont(big);
     name->setAlignment(Qt::AlignCenter);
 
-    auto* version = new QLabel(
-        QStringLiteral("Version %1, %2").arg(QStringLiteral(VELMORA_VERSION), QStringLiteral(__DATE__)),
-        this);
+    auto* version = new QLabel(QStringLiteral("Version %1, %2")
+                                   .arg(QStringLiteral(VELMORA_VERSION), QStringLiteral(__DATE__)),
+                               this);
     version->setObjectName(QStringLiteral("LabelVersion"));
     version->setAlignment(Qt::AlignCenter);
 
@@ -34,8 +35,8 @@ TFormLadda::TFormLadda(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt:
     loading->setObjectName(QStringLiteral("LabelLoading"));
     loading->setAlignment(Qt::AlignCenter);
 
-    auto* source = new QLabel(
-        QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2022-05-24"), this);
+    auto* source =
+        new QLabel(QStringLiteral("Livsmedelsverkets livsmedelsdatabas version 2022-05-24"), this);
     source->setObjectName(QStringLiteral("LabelKalla"));
     source->setAlignment(Qt::AlignCenter);
 

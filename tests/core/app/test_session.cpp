@@ -362,3 +362,59 @@ TEST(SessionOnBundledData, StartsWithNormRow18AndTheDeliveredSettings)
     EXPECT_EQ(prompter.messages(),
               QStringList({"Vald Norm: Vuxen referens 2000 kcal   2000 kcal/dag"}));
 }
+
+TEST_F(SessionTest, StartBuildsTheFoodIndexAndKeepsTheCountryFeatures)
+{
+    ASSERT_TRUE(QFile::remove(mDir.filePath("lunova100.db")));
+    ASSERT_TRUE(velmora::test::makeFoodTable(
+        mDir.path(), "lunova100",
+        {{"1_1", "Banan", {}}, {"1_2", "Bananchips", {}}, {"1_3", "Äpple", {}}}));
+    write("country.txt", "d\r\n");
+    start();
+    EXPECT_EQ(mSession.foodIndex().count(FoodIndex::Section::National), 3);
+    EXPECT_EQ(mSession.country().checkedTable, NationalTable::Danish);
+    EXPECT_EQ(mSession.country().startLanguage, 3);
+    EXPECT_EQ(mSession.firstMealButtonCaption(), "M-mad");
+
+    // The recipe registers are missing here: their sections are empty, the rest is searchable.
+    EXPECT_EQ(mSession.foodIndex().count(FoodIndex::Section::OwnRecipes), 0);
+    EXPECT_EQ(mSession.foodSearch().keywordSearch("banan"), 2);
+    EXPECT_EQ(mSession.foodSearch().list().names.first(), "Banan");
+}
+
+TEST_F(SessionTest, LanguageSwitchRenamesMealsAndTheFoodListTexts)
+{
+    write("sprak.skv", "nr;namn;sv;en;da;no\r\n"
+                       "2;lunch;Lunch;Lunch;Frokost;Lunsj\r\n");
+    start();
+    QSignalSpy recalculated(&mSession, &Session::recalculated);
+    const LanguageSwitch danish = mSession.switchLanguage(3);
+    EXPECT_FALSE(danish.error.has_value());
+    EXPECT_EQ(recalculated.count(), 1);
+    EXPECT_EQ(mSession.languageNumber(), 3);
+    EXPECT_EQ(mSession.languageName(), "danska");
+    EXPECT_EQ(mSession.calculation().currentMealName(), "Morgenmad");
+    EXPECT_EQ(mSession.calculation().mealNames()[1], "Frokost");
+    EXPECT_EQ(mSession.firstMealButtonCaption(), "M-mad");
+    EXPECT_EQ(mSession.mealTexts().saveBeforeNew,
+              "Vil du gemme denne beregning inden en ny startes?");
+    EXPECT_EQ(mSession.foodSearch().visibleGroups().first(),
+              mSession.sharedTexts().foodGroupsEntry);
+    mSession.foodSearch().keywordSearch("zz");
+    EXPECT_TRUE(
+        mSession.foodSearch().list().names.last().startsWith(mSession.sharedTexts().searchNoHit));
+    EXPECT_NE(mSession.sharedTexts().searchNoHit, "Ingen träff på  ");
+
+    // English names no meals: the Danish names stay.
+    mSession.switchLanguage(2);
+    EXPECT_EQ(mSession.languageName(), "engelska");
+    EXPECT_EQ(mSession.calculation().mealNames()[1], "Frokost");
+    EXPECT_EQ(mSession.firstMealButtonCaption(), "Br-fast");
+
+    // A missing language table stops the switch with its message; the language number is taken.
+    ASSERT_TRUE(QFile::remove(mDir.filePath("sprak.skv")));
+    const LanguageSwitch failed = mSession.switchLanguage(1);
+    ASSERT_TRUE(failed.error.has_value());
+    EXPECT_FALSE(failed.setApplied);
+    EXPECT_EQ(mSession.languageNumber(), 1);
+}

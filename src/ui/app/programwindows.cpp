@@ -1,0 +1,35 @@
+#include "app/programwindows.h"
+
+#include "app/session.h"
+#include "app/tform1.h"
+#include "norms/tforminst.h"
+#include "norms/tformnorm.h"
+#include "nutrients/tformnvval.h"
+
+ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
+    : mMain(std::make_unique<TForm1>(session, prompter))
+{
+    session.setStartingUp(true);
+    velmora::Prompter& ask = mMain->prompter();
+    // The windows of the start-up order that exist, in that order.
+    mOthers.push_back(std::make_unique<TFormNorm>(session, ask));
+    mOthers.push_back(std::make_unique<Tformnvval>(session, ask));
+    mOthers.push_back(std::make_unique<TFormInst>(session, ask));
+    for (const std::unique_ptr<QWidget>& w : mOthers)
+        mMain->registerWindow(w.get());
+    mMain->finishStartup();
+}
+
+ProgramWindows::~ProgramWindows()
+{
+    // The other windows go first; they may still talk to the main window while closing.
+    mOthers.clear();
+}
+
+QList<QWidget*> ProgramWindows::otherWindows() const
+{
+    QList<QWidget*> out;
+    for (const std::unique_ptr<QWidget>& w : mOthers)
+        out << w.get();
+    return out;
+}

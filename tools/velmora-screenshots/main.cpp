@@ -1,0 +1,238 @@
+// Starts the program offscreen on a copy of the bundled working directory, performs a short
+// scripted use and writes a PNG of every open window, so the look of the windows can be checked
+// without a display. With --timing it instead measures the time from a grams edit in the meal
+// grid to the repainted chart on a calculation whose 21 days are full.
+
+#include "app/programwindows.h"
+#include "app/screenshots.h"
+#include "app/scriptedprompter.h"
+#include "app/session.h"
+#include "app/tform1.h"
+#include "calc/barchartview.h"
+#include "calc/mealgridview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Copies the files of the bundled working directory (not the programs) into `to`.
+bool copyWorkingDirectory(const QString& from, const QString& to)
+{
+    const QDir source(from);
+    for (const QFileInfo& f : source.entryInfoList(QDir::Files)) {
+        if (f.isExecutable())
+            continue;
+        if (!QFile::copy(f.absoluteFilePath(), QDir(to).filePath(f.fileName())))
+            return false;
+    }
+    return true;
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+void press(QWidget* w, Qt::Key key)
+{
+    QTest::keyClick(w, key);
+    settle();
+}
+
+// Double-clicks line `row` of a list box.
+void doubleClickLine(QListWidget* list, int row)
+{
+    list->setCurrentRow(row);
+    const QRect r = list->visualItemRect(list->item(row));
+    // A double-click counts on the line the button went down on first.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    settle();
+}
+
+// Types into whatever has the focus, key by key as a user would (the first digit opens the
+// cell editor, which takes the rest), and ends with Enter.
+void typeKeys(const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+// Types a number into a grid cell and commits it with Enter.
+void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QString& text)
+{
+    grid->setFocus();
+    grid->setCurrentCell(gridRow, column);
+    typeKeys(text);
+    settle();
+}
+
+int writeScreenshots(TForm1& form, const QString& folder)
+{
+    QDir().mkpath(folder);
+    auto* search = form.findChild<QLineEdit*>("Edit1");
+    auto* list = form.findChild<QListWidget*>("ListBoxLivs");
+    auto* grid = form.findChild<velmora::MealGridView*>("StringGridMaltid");
+
+    // Search "banan", put two foods into breakfast and type their grams.
+    search->setFocus();
+    search->setText(QStringLiteral("banan"));
+    press(search, Qt::Key_Return);
+    doubleClickLine(list, 0);
+    list->setCurrentRow(std::min(2, list->count() - 1));
+    press(list, Qt::Key_Return);
+    typeIntoCell(grid, 1, 3, QStringLiteral("150"));
+    typeIntoCell(grid, 2, 3, QStringLiteral("40"));
+    saveScreenshot(&form, folder);
+    form.grab().save(QDir(folder).filePath("Form1-bars.png"));
+
+    // The pies.
+    form.findChild<QToolButton*>("SpeedButton6")->click();
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-pies.png"));
+    form.findChild<QToolButton*>("SpeedButton5")->click();
+    settle();
+
+    // The simple view.
+    form.findChild<QAbstractButton*>("ButtonEnklare")->click();
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-simple.png"));
+    form.findChild<QAbstractButton*>("ButtonEnklare")->click();
+    settle();
+
+    // The unit list of the first row.
+    const QRect cell = grid->visualRect(grid->model()->index(0, 0));
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, cell.center());
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-units.png"));
+    if (auto* units = form.findChild<QListWidget*>("ListBoxVikter"))
+        units->hide();
+
+    // Danish and English captions, which are longer than the design's.
+    for (const auto& [language, name] :
+         {std::pair{3, "Form1-danish.png"}, std::pair{2, "Form1-english.png"}}) {
+        form.switchLanguage(language);
+        settle();
+        form.grab().save(QDir(folder).filePath(QString::fromLatin1(name)));
+    }
+    form.switchLanguage(1);
+    settle();
+
+    // The norm and settings windows.
+    for (const char* item : {"Standardnormer1", "Instllningar1"})
+        if (QAction* a = form.menuAction(QString::fromLatin1(item)); a && a->isEnabled())
+            a->trigger();
+    settle();
+    return saveScreenshotsOfOpenWindows(folder);
+}
+
+// A food row with all 72 values, as the meal grid makes them.
+velmora::MealRow timingFood(int n)
+{
+    velmora::MealRow row;
+    row.code = QStringLiteral("1_%1").arg(1000 + n % 900);
+    row.name = QStringLiteral("Livsmedel nummer %1").arg(n);
+    row.unit = QStringLiteral("port");
+    row.unitWeight = 120;
+    row.grams = 50 + n % 200;
+    row.timeText = QStringLiteral("7.30");
+    row.timeSlot = 30;
+    for (int s = 0; s < velmora::kNutrientCount; ++s)
+        row.nutrients[s] = (s * 7 + n) % 13 == 0 ? -1.0f : float((s * 31 + n) % 500) / 10.0f;
+    return row;
+}
+
+int measure(velmora::Session& session, TForm1& form)
+{
+    velmora::Calculation& calc = session.calculation();
+    int n = 0;
+    for (int d = 0; d < velmora::kDayCount; ++d)
+        for (int m = 0; m < velmora::kMealCount; ++m)
+            for (int r = 1; r <= velmora::kLastRow; ++r)
+                calc.setRow(d, m, r, timingFood(n++));
+    session.recalculate();
+    settle();
+    auto* grid = form.findChild<velmora::MealGridView*>("StringGridMaltid");
+    auto* chart = form.findChild<velmora::BarChartView*>("ChartStapel");
+
+    std::fputs("grams edit to repainted chart, 21 full days (199 rows in every meal):\n", stdout);
+    for (const char* scope : {"SpeedButton9", "SpeedButton10", "SpeedButton11"}) {
+        form.findChild<QToolButton*>(QString::fromLatin1(scope))->click();
+        settle();
+        std::vector<double> ms;
+        for (int i = 0; i < 25; ++i) {
+            grid->setFocus();
+            grid->setCurrentCell(1 + i % 5, 3);
+            settle();
+            QElapsedTimer t;
+            t.start();
+            typeKeys(QString::number(100 + i));
+            // Paint now what the event loop would paint next.
+            grid->viewport()->repaint();
+            chart->viewport()->repaint();
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::sort(ms.begin(), ms.end());
+        std::printf("  scope %s: median %.1f ms, slowest %.1f ms\n", scope, ms[ms.size() / 2],
+                    ms.back());
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    const QStringList args = QApplication::arguments();
+    const bool timing = args.contains(QStringLiteral("--timing"));
+    QString folder = QStringLiteral("screenshots");
+    for (const QString& a : args.mid(1))
+        if (!a.startsWith(QLatin1String("--")))
+            folder = a;
+
+    QTemporaryDir work;
+    if (!work.isValid() || !copyWorkingDirectory(QStringLiteral(VELMORA_BIN_DIR), work.path())) {
+        std::fputs("cannot copy the working directory\n", stderr);
+        return 1;
+    }
+    QDir::setCurrent(work.path());
+    velmora::Session session;
+    QString fatal;
+    if (!session.start(work.path(), &fatal)) {
+        std::fprintf(stderr, "%s\n", qPrintable(fatal));
+        return 1;
+    }
+    velmora::ScriptedPrompter prompter;
+    ProgramWindows windows(session, &prompter);
+    TForm1& form = windows.mainWindow();
+    form.show();
+    settle();
+
+    if (timing)
+        return measure(session, form);
+    const int written = writeScreenshots(form, QFileInfo(folder).absoluteFilePath());
+    for (const QString& t : prompter.texts())
+        std::printf("shown: %s\n", qPrintable(t));
+    std::printf("%d screenshots in %s\n", written,
+                qPrintable(QFileInfo(folder).absoluteFilePath()));
+    return written > 0 ? 0 : 1;
+}
