@@ -3,6 +3,8 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "norms/tformaktiv.h"
+#include "norms/tformaktskapa.h"
 #include "norms/tforminst.h"
 #include "norms/tformnorm.h"
 #include "nutrients/tformnvval.h"
@@ -32,6 +34,8 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<Tformnvval>(session, prompter));
     windows.push_back(std::make_unique<TFormNorm>(session, prompter));
     windows.push_back(std::make_unique<TFormInst>(session, prompter));
+    windows.push_back(std::make_unique<TFormAktskapa>(session, prompter));
+    windows.push_back(std::make_unique<TFormAktiv>(session, prompter));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

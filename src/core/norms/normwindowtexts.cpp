@@ -70,6 +70,17 @@ void addActivitiesWindow(WindowTextSets& sets)
              });
 }
 
+void addActivityCatalogueWindow(WindowTextSets& sets)
+{
+    sets.add(QStringLiteral("FormAktskapa"),
+             {
+                 {windowCaption(), "Aktiviteter med BMR-faktor."},
+                 {caption("Button1"), "Klicka här för att ändra i aktivitetstabellen"},
+                 {caption("Label1"), "Gör ev ändringar och tillägg och klicka sedan på Spara."},
+                 {caption("ButtonSpara"), "Spara"},
+             });
+}
+
 void addOwnNormWindow(WindowTextSets& sets)
 {
     sets.add(QStringLiteral("FormEgenNorm"),
@@ -203,6 +214,7 @@ void addNormWindowTexts(WindowTextSets& sets)
 {
     addNormTableWindow(sets);
     addActivitiesWindow(sets);
+    addActivityCatalogueWindow(sets);
     addOwnNormWindow(sets);
     addHarrisWindow(sets);
     addPersonalNormWindow(sets);

@@ -32,12 +32,14 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
           "FormPerson",    "FormToppen",  "FormTab",           "FormFabrikant",    "FormEgna",
           "FormDagFarger", "Formsiffror", "FormFettStapel",    "FormEnergiCirkel", "FormVisaNv",
           "FormGramTotal", "FormDygn",    "FormKolhkvot",      "FormNvPerKg",      "FormNvPer100g",
-          "FormSalt"})
+          "FormSalt",      "FormAktskapa"})
         EXPECT_TRUE(swedish.contains(window)) << window;
-    EXPECT_EQ(swedish.size(), 26);
+    EXPECT_EQ(swedish.size(), 27);
 
+    // The activity windows speak Swedish only.
     QStringList danish = swedish;
-    danish.removeAll("FormAktiv");
+    for (const char* window : {"FormAktiv", "FormAktskapa"})
+        danish.removeAll(window);
     EXPECT_EQ(builtInWindowTexts().windows(kDanish), danish);
     EXPECT_EQ(
         builtInWindowTexts().windows(kEnglish),

@@ -1,0 +1,184 @@
+#include "app/radiogroup.h"
+#include "app/screenshots.h"
+#include "mainwindowfixture.h"
+#include "norms/activitycalculator.h"
+#include "norms/normcalculators.h"
+
+#include <QAction>
+#include <QChartView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+using namespace velmora;
+
+namespace {
+
+class ActivityWindowsTest : public test::MainWindowTest
+{
+protected:
+    // The window a main menu item shows, after choosing the item.
+    QWidget* openFromMenu(const char* item, const char* window)
+    {
+        QAction* action = form().menuAction(QString::fromLatin1(item));
+        EXPECT_NE(action, nullptr) << item;
+        if (!action)
+            return nullptr;
+        // Items hidden in the standard menu are shown by the menus that offer them.
+        action->setVisible(true);
+        EXPECT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        QApplication::processEvents();
+        QWidget* w = form().registeredWindow(QString::fromLatin1(window));
+        EXPECT_NE(w, nullptr) << window;
+        if (w)
+            EXPECT_TRUE(w->isVisible()) << window;
+        return w;
+    }
+
+    template <typename T> T* in(QWidget* window, const char* name)
+    {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    void screenshot(QWidget* window, const QString& name)
+    {
+        const QString folder =
+            QDir(test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
+        const QString old = window->objectName();
+        window->setObjectName(name);
+        QApplication::processEvents();
+        EXPECT_TRUE(saveScreenshot(window, folder));
+        window->setObjectName(old);
+    }
+
+    // Selects a catalogue entry of the activities window by its text and presses a button.
+    void addActivity(QWidget* window, const QString& text)
+    {
+        auto* list = in<QListWidget>(window, "ListBox1");
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << text.toStdString();
+        list->setCurrentItem(found.front());
+        in<QPushButton>(window, "ButtonOK")->click();
+    }
+};
+
+QString cellText(QTableWidget* grid, int row, int column)
+{
+    QTableWidgetItem* item = grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+TEST_F(ActivityWindowsTest, ActivitiesWindowMakesTheActivityNormAndShowsTheDay)
+{
+    start();
+    QWidget* w = openFromMenu("Aktiviteter1", "FormAktiv");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Dina aktiviteter");
+    auto* grid = in<QTableWidget>(w, "StringGridAktiv");
+    auto* age = in<QLineEdit>(w, "EditAge");
+    EXPECT_EQ(age->text(), "15");
+    EXPECT_EQ(in<QLineEdit>(w, "Editkg")->text(), "55");
+    EXPECT_EQ(in<QComboBox>(w, "Cboxgrupp")->itemText(0), " Alla grupper");
+
+    // Man, 35 years, 80 kg: BMR 1807 kcal.
+    in<RadioGroup>(w, "RadioGroupSex")->button(1)->click();
+    age->selectAll();
+    QTest::keyClicks(age, "35");
+    auto* weight = in<QLineEdit>(w, "Editkg");
+    weight->selectAll();
+    QTest::keyClicks(weight, "80");
+    EXPECT_EQ(in<QLineEdit>(w, "EditBMR")->text(), "1807");
+    EXPECT_EQ(mSession.norm().kind(), "aktivnorm");
+    EXPECT_EQ(mSession.norm().title(), "Man 35 år, 80 kg.  1807 kcal/dag");
+
+    // Dammsuga (3.3): 2.3 x 1807 / 1440 = 2.89 kcal a minute, 30 minutes, then 45.
+    addActivity(w, "Dammsuga (3.3)");
+    EXPECT_EQ(cellText(grid, 0, 0), "Dammsuga (3.3)");
+    EXPECT_EQ(cellText(grid, 0, 1), "2.89");
+    EXPECT_EQ(cellText(grid, 0, 2), "30");
+    in<QPushButton>(w, "ButtonPlus15")->click();
+    EXPECT_EQ(cellText(grid, 0, 2), "45");
+    EXPECT_EQ(cellText(grid, 0, 3), "130");
+    EXPECT_EQ(in<QLineEdit>(w, "EditTot")->text(), "130");
+    EXPECT_EQ(in<QLineEdit>(w, "EditMinKvar")->text(), "1395");
+    EXPECT_EQ(mSession.norm().title(), "Man 35 år, 80 kg.  1937 kcal/dag");
+
+    // Only the minutes column takes typing; the rest puts its text back.
+    grid->item(0, 1)->setText("9");
+    EXPECT_EQ(cellText(grid, 0, 1), "2.89");
+    EXPECT_EQ(mPrompter.messages().value(mPrompter.messages().size() - 1),
+              "Du kan inte ändra i denna kolumn");
+    grid->item(0, 2)->setText("60");
+    EXPECT_EQ(in<QLineEdit>(w, "EditTot")->text(), "173");
+
+    // The kJ view shows the same rows; the chart compares the day's intake with it.
+    in<RadioGroup>(w, "RadioGroupKcal")->button(1)->click();
+    EXPECT_EQ(grid->horizontalHeaderItem(3)->text(), "+kJ");
+    EXPECT_EQ(in<QLineEdit>(w, "EditBMR")->text(), "7560");
+    EXPECT_EQ(in<QLabel>(w, "LabelBMR")->text(), "Grundförbrukn. kJ");
+    auto* chart = in<QChartView>(w, "ChartAktiv");
+    EXPECT_EQ(chart->chart()->title(), "Dagens intag och förbruktning av energi, kcal");
+    screenshot(w, "FormAktiv");
+
+    in<QPushButton>(w, "ButtonTabort")->click();
+    EXPECT_EQ(cellText(grid, 0, 0), "");
+    EXPECT_EQ(in<QLineEdit>(w, "EditMinKvar")->text(), "1440");
+}
+
+TEST_F(ActivityWindowsTest, CatalogueWindowEditsTheCatalogueBehindTheLock)
+{
+    start();
+    QWidget* aktiv = openFromMenu("Aktiviteter1", "FormAktiv");
+    ASSERT_NE(aktiv, nullptr);
+    QAction* table = aktiv->findChild<QAction*>("Aktivitetstabell1");
+    ASSERT_NE(table, nullptr);
+    table->trigger();
+    QApplication::processEvents();
+    QWidget* w = form().registeredWindow("FormAktskapa");
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Aktiviteter med BMR-faktor.");
+    auto* grid = in<QTableWidget>(w, "StringGrid1");
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Bmr");
+    const std::size_t count = mSession.normCalculators().activities().catalogue().size();
+    EXPECT_EQ(cellText(grid, 0, 0), mSession.normCalculators().activities().catalogue()[0].name);
+    EXPECT_TRUE(grid->editTriggers() == QAbstractItemView::NoEditTriggers);
+    auto* save = in<QPushButton>(w, "ButtonSpara");
+    auto* unlock = in<QPushButton>(w, "Button1");
+    EXPECT_FALSE(save->isVisibleTo(w));
+
+    mPrompter.answerText(QString("fel"));
+    unlock->click();
+    EXPECT_EQ(mPrompter.messages().value(mPrompter.messages().size() - 1), "Fel lösenord!");
+    EXPECT_FALSE(save->isVisibleTo(w));
+    mPrompter.answerText(mSession.defaultPassword());
+    unlock->click();
+    ASSERT_TRUE(save->isVisibleTo(w));
+    EXPECT_FALSE(unlock->isVisibleTo(w));
+    EXPECT_TRUE(in<QLabel>(w, "Label1")->isVisibleTo(w));
+    screenshot(w, "FormAktskapa-unlocked");
+
+    // A new activity in the first empty row reaches the activities window's list and the file.
+    grid->item(int(count), 0)->setText("Snöskotta");
+    grid->item(int(count), 1)->setText("6");
+    grid->item(int(count), 2)->setText("Hushåll");
+    save->click();
+    EXPECT_EQ(mPrompter.messages().value(mPrompter.messages().size() - 1),
+              "Aktivitetslistan sparad");
+    EXPECT_EQ(mSession.normCalculators().activities().catalogue().size(), count + 1);
+    QFile file(mDir.filePath("aktiv.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(";Sn\xf6skotta;6;"));
+    aktiv->hide();
+    aktiv->show();
+    EXPECT_EQ(
+        in<QListWidget>(aktiv, "ListBox1")->findItems("Snöskotta (6)", Qt::MatchExactly).size(), 1);
+}
