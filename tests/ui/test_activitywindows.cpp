@@ -1,7 +1,10 @@
 #include "app/radiogroup.h"
 #include "app/screenshots.h"
+#include "app/stringgrid.h"
+#include "calc/totals.h"
 #include "mainwindowfixture.h"
 #include "norms/activitycalculator.h"
+#include "norms/daynormgrid.h"
 #include "norms/normcalculators.h"
 
 #include <QAction>
@@ -181,4 +184,62 @@ TEST_F(ActivityWindowsTest, CatalogueWindowEditsTheCatalogueBehindTheLock)
     aktiv->show();
     EXPECT_EQ(
         in<QListWidget>(aktiv, "ListBox1")->findItems("Snöskotta (6)", Qt::MatchExactly).size(), 1);
+}
+
+TEST_F(ActivityWindowsTest, DetailedActivitiesWindowIsEmpty)
+{
+    start();
+    QWidget* w = openFromMenu("veckoaktiviteter", "FormVeckoAktiv");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "VeckoAktiviteter");
+    EXPECT_TRUE(w->findChildren<QWidget*>().isEmpty());
+}
+
+TEST_F(ActivityWindowsTest, KetogenicWindowPlansTheDayAndMakesTheNorm)
+{
+    start();
+    QWidget* w = openFromMenu("Ketogenkost1", "FormKetogen");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Kalkylering Ketogen kost");
+    auto* inputs = in<StringGrid>(w, "StringGrid1");
+    auto* results = in<StringGrid>(w, "StringGrid3");
+    auto* dayNorm = in<QTableWidget>(w, "StringGrid2");
+    EXPECT_EQ(inputs->cell(4, 1), "1,5");
+    EXPECT_EQ(inputs->cell(5, 0), "Ratio (skriv t.ex. 4 för 4:1)");
+    EXPECT_EQ(dayNorm->horizontalHeaderItem(4)->text(),
+              dayNormTitles(mSession.catalogue()).value(4));
+    EXPECT_EQ(dayNorm->columnWidth(2), 2);
+
+    // A girl of 10 years, 20 kg, 80 kcal/kg, 1,5 g protein/kg, ratio 4, 4 meals.
+    const std::pair<int, const char*> typed[] = {{1, "10"}, {2, "20"}, {3, "80"}};
+    for (const auto& [row, text] : typed)
+        inputs->item(row - 1, 0)->setText(QString::fromLatin1(text));
+    EXPECT_EQ(results->cell(0, 1), "Per dag");
+    EXPECT_EQ(results->cell(1, 1), "1600.00");
+    EXPECT_EQ(results->cell(2, 1), "160.00");
+    EXPECT_EQ(results->cell(3, 1), "30.00");
+    EXPECT_EQ(results->cell(4, 1), "10.00");
+    EXPECT_EQ(results->cell(4, 2), "2.50");
+    EXPECT_NE(results->item(3, 0)->background().color(), QColor(220, 40, 40));
+    EXPECT_EQ(dayNorm->item(0, 1)->text(), "1600");
+
+    in<QPushButton>(w, "Button2")->click();
+    EXPECT_EQ(mSession.norm().kind(), "ketogennorm");
+    EXPECT_TRUE(mSession.norm().title().startsWith("Ketogen norm: 4 måltider/dag, Kvinna"));
+    EXPECT_EQ(mSession.norm().values()[slot::kFat], 160.0f);
+    EXPECT_EQ(mSession.settings().mealDistribution()[3], 0.25f);
+    EXPECT_TRUE(w->isVisible());
+
+    // More protein than the energy leaves room for: negative carbohydrate, drawn red.
+    inputs->item(3, 0)->setText("2,5");
+    EXPECT_EQ(results->cell(4, 1), "-10.00");
+    EXPECT_EQ(results->item(3, 0)->background().color(), QColor(220, 40, 40));
+    EXPECT_EQ(results->item(1, 0)->background().color(), QColor(170, 230, 170));
+    screenshot(w, "FormKetogen");
+
+    mPrompter.clearShown();
+    w->close();
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"När du räknat på ketogen kost bör du kolla måltidsfördelningen under "
+                           "Arkiv/Inställningar, de kan ha ändrats."}));
 }

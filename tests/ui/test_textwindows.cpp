@@ -6,6 +6,8 @@
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
 #include "norms/tforminst.h"
+#include "norms/tformketogen.h"
+#include "norms/tformveckoaktiv.h"
 #include "norms/tformnorm.h"
 #include "nutrients/tformnvval.h"
 #include "qtprinters.h"
@@ -36,6 +38,8 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<TFormInst>(session, prompter));
     windows.push_back(std::make_unique<TFormAktskapa>(session, prompter));
     windows.push_back(std::make_unique<TFormAktiv>(session, prompter));
+    windows.push_back(std::make_unique<TFormVeckoAktiv>(session, prompter));
+    windows.push_back(std::make_unique<TFormKetogen>(session, prompter));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

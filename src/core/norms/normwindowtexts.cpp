@@ -79,6 +79,16 @@ void addActivityCatalogueWindow(WindowTextSets& sets)
                  {caption("Label1"), "Gör ev ändringar och tillägg och klicka sedan på Spara."},
                  {caption("ButtonSpara"), "Spara"},
              });
+    sets.add(QStringLiteral("FormVeckoAktiv"), {{windowCaption(), "VeckoAktiviteter"}});
+}
+
+void addKetogenicWindow(WindowTextSets& sets)
+{
+    sets.add(QStringLiteral("FormKetogen"), {
+                                                {windowCaption(), "Kalkylering Ketogen kost"},
+                                                {items("RadioGroupSex"), "Kvinna\nMan"},
+                                                {caption("Button2"), "Verkställ"},
+                                            });
 }
 
 void addOwnNormWindow(WindowTextSets& sets)
@@ -215,6 +225,7 @@ void addNormWindowTexts(WindowTextSets& sets)
     addNormTableWindow(sets);
     addActivitiesWindow(sets);
     addActivityCatalogueWindow(sets);
+    addKetogenicWindow(sets);
     addOwnNormWindow(sets);
     addHarrisWindow(sets);
     addPersonalNormWindow(sets);

@@ -5,7 +5,9 @@
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
 #include "norms/tforminst.h"
+#include "norms/tformketogen.h"
 #include "norms/tformnorm.h"
+#include "norms/tformveckoaktiv.h"
 #include "nutrients/tformnvval.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
@@ -19,6 +21,8 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormAktskapa>(session, ask));
     mOthers.push_back(std::make_unique<TFormAktiv>(session, ask));
     mOthers.push_back(std::make_unique<TFormInst>(session, ask));
+    mOthers.push_back(std::make_unique<TFormVeckoAktiv>(session, ask));
+    mOthers.push_back(std::make_unique<TFormKetogen>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
     mMain->finishStartup();
