@@ -223,6 +223,19 @@ TEST_F(ActivityWindowsTest, KetogenicWindowPlansTheDayAndMakesTheNorm)
     EXPECT_NE(results->item(3, 0)->background().color(), QColor(220, 40, 40));
     EXPECT_EQ(dayNorm->item(0, 1)->text(), "1600");
 
+    // The plan follows the typing before the cell is left.
+    inputs->setCurrentCell(1, 0);
+    inputs->editItem(inputs->item(1, 0));
+    auto* editor = inputs->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "25");
+    EXPECT_EQ(results->cell(1, 1), "2000.00");
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_0);
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(results->cell(1, 1), "1600.00");
+
     in<QPushButton>(w, "Button2")->click();
     EXPECT_EQ(mSession.norm().kind(), "ketogennorm");
     EXPECT_TRUE(mSession.norm().title().startsWith("Ketogen norm: 4 måltider/dag, Kvinna"));

@@ -14,8 +14,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,6 +34,29 @@ const char* const kInputLabels[] = {"Ålder",
                                     "Gram protein/kg",
                                     "Ratio (skriv t.ex. 4 för 4:1)",
                                     "Antal måltider per dag"};
+
+// Hands every key typed into an input cell to the grid at once, so the plan follows the typing
+// instead of waiting for the cell to be left.
+class LiveEditDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* model = const_cast<QAbstractItemModel*>(index.model());
+            const QPersistentModelIndex at(index);
+            QObject::connect(line, &QLineEdit::textEdited, line, [model, at](const QString& text) {
+                if (at.isValid())
+                    model->setData(at, text, Qt::EditRole);
+            });
+        }
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -51,6 +76,7 @@ TFormKetogen::TFormKetogen(Session& session, Prompter& prompter, QWidget* parent
     for (int r = 0; r < 6; ++r)
         mInputs->setCell(r + 1, 0, QString::fromUtf8(kInputLabels[r]));
     mInputs->horizontalHeader()->hide();
+    mInputs->setItemDelegate(new LiveEditDelegate(mInputs));
     mResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mResults->setFocusPolicy(Qt::NoFocus);
     for (QTableWidget* g :
