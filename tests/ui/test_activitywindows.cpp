@@ -180,6 +180,13 @@ TEST_F(ActivityWindowsTest, CatalogueWindowEditsTheCatalogueBehindTheLock)
     QFile file(mDir.filePath("aktiv.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains(";Sn\xf6skotta;6;"));
+    // An entry the catalogue no longer holds adds nothing; the list is built again.
+    grid->item(0, 0)->setText("Sova djupt");
+    addActivity(aktiv, "Sova (0.95)");
+    EXPECT_FALSE(mSession.normCalculators().activities().inputs().rows[0].hasActivity());
+    EXPECT_EQ(
+        in<QListWidget>(aktiv, "ListBox1")->findItems("Sova djupt (0.95)", Qt::MatchExactly).size(),
+        1);
     aktiv->hide();
     aktiv->show();
     EXPECT_EQ(

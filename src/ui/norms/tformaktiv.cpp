@@ -246,7 +246,16 @@ void TFormAktiv::ButtonOKClick()
     QListWidgetItem* item = mList->currentItem();
     if (!item)
         return;
-    activities().addActivity(item->data(Qt::UserRole).toInt(), mPrompter);
+    // The catalogue window may have changed the catalogue since the list was built; an entry
+    // that no longer names the same activity would add another one.
+    const int index = item->data(Qt::UserRole).toInt();
+    const std::vector<Activity>& catalogue = activities().catalogue();
+    if (index < 0 || index >= int(catalogue.size()) ||
+        activityDisplayText(catalogue[std::size_t(index)]) != item->text()) {
+        rebuildCatalogueList();
+        return;
+    }
+    activities().addActivity(index, mPrompter);
     refresh();
 }
 
