@@ -3,7 +3,11 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "norms/tformaktiv.h"
+#include "norms/tformaktskapa.h"
 #include "norms/tforminst.h"
+#include "norms/tformketogen.h"
+#include "norms/tformveckoaktiv.h"
 #include "norms/tformnorm.h"
 #include "nutrients/tformnvval.h"
 #include "qtprinters.h"
@@ -32,6 +36,10 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<Tformnvval>(session, prompter));
     windows.push_back(std::make_unique<TFormNorm>(session, prompter));
     windows.push_back(std::make_unique<TFormInst>(session, prompter));
+    windows.push_back(std::make_unique<TFormAktskapa>(session, prompter));
+    windows.push_back(std::make_unique<TFormAktiv>(session, prompter));
+    windows.push_back(std::make_unique<TFormVeckoAktiv>(session, prompter));
+    windows.push_back(std::make_unique<TFormKetogen>(session, prompter));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

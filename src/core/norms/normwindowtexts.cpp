@@ -70,6 +70,27 @@ void addActivitiesWindow(WindowTextSets& sets)
              });
 }
 
+void addActivityCatalogueWindow(WindowTextSets& sets)
+{
+    sets.add(QStringLiteral("FormAktskapa"),
+             {
+                 {windowCaption(), "Aktiviteter med BMR-faktor."},
+                 {caption("Button1"), "Klicka här för att ändra i aktivitetstabellen"},
+                 {caption("Label1"), "Gör ev ändringar och tillägg och klicka sedan på Spara."},
+                 {caption("ButtonSpara"), "Spara"},
+             });
+    sets.add(QStringLiteral("FormVeckoAktiv"), {{windowCaption(), "VeckoAktiviteter"}});
+}
+
+void addKetogenicWindow(WindowTextSets& sets)
+{
+    sets.add(QStringLiteral("FormKetogen"), {
+                                                {windowCaption(), "Kalkylering Ketogen kost"},
+                                                {items("RadioGroupSex"), "Kvinna\nMan"},
+                                                {caption("Button2"), "Verkställ"},
+                                            });
+}
+
 void addOwnNormWindow(WindowTextSets& sets)
 {
     sets.add(QStringLiteral("FormEgenNorm"),
@@ -203,6 +224,8 @@ void addNormWindowTexts(WindowTextSets& sets)
 {
     addNormTableWindow(sets);
     addActivitiesWindow(sets);
+    addActivityCatalogueWindow(sets);
+    addKetogenicWindow(sets);
     addOwnNormWindow(sets);
     addHarrisWindow(sets);
     addPersonalNormWindow(sets);

@@ -2,8 +2,12 @@
 
 #include "app/session.h"
 #include "app/tform1.h"
+#include "norms/tformaktiv.h"
+#include "norms/tformaktskapa.h"
 #include "norms/tforminst.h"
+#include "norms/tformketogen.h"
 #include "norms/tformnorm.h"
+#include "norms/tformveckoaktiv.h"
 #include "nutrients/tformnvval.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
@@ -14,7 +18,11 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     // The windows of the start-up order that exist, in that order.
     mOthers.push_back(std::make_unique<TFormNorm>(session, ask));
     mOthers.push_back(std::make_unique<Tformnvval>(session, ask));
+    mOthers.push_back(std::make_unique<TFormAktskapa>(session, ask));
+    mOthers.push_back(std::make_unique<TFormAktiv>(session, ask));
     mOthers.push_back(std::make_unique<TFormInst>(session, ask));
+    mOthers.push_back(std::make_unique<TFormVeckoAktiv>(session, ask));
+    mOthers.push_back(std::make_unique<TFormKetogen>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
     mMain->finishStartup();

@@ -27,17 +27,19 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
 {
     const QStringList swedish = builtInWindowTexts().windows(kSwedish);
     for (const char* window :
-         {"Form1",         "formnvval",   "FormUtskriftsval2", "FormStatistik",    "FormInst",
-          "FormKokbok",    "FormNorm",    "FormAktiv",         "FormEgenNorm",     "FormHarris",
-          "FormPerson",    "FormToppen",  "FormTab",           "FormFabrikant",    "FormEgna",
-          "FormDagFarger", "Formsiffror", "FormFettStapel",    "FormEnergiCirkel", "FormVisaNv",
-          "FormGramTotal", "FormDygn",    "FormKolhkvot",      "FormNvPerKg",      "FormNvPer100g",
-          "FormSalt"})
+         {"Form1",         "formnvval",    "FormUtskriftsval2", "FormStatistik",    "FormInst",
+          "FormKokbok",    "FormNorm",     "FormAktiv",         "FormEgenNorm",     "FormHarris",
+          "FormPerson",    "FormToppen",   "FormTab",           "FormFabrikant",    "FormEgna",
+          "FormDagFarger", "Formsiffror",  "FormFettStapel",    "FormEnergiCirkel", "FormVisaNv",
+          "FormGramTotal", "FormDygn",     "FormKolhkvot",      "FormNvPerKg",      "FormNvPer100g",
+          "FormSalt",      "FormAktskapa", "FormVeckoAktiv",    "FormKetogen"})
         EXPECT_TRUE(swedish.contains(window)) << window;
-    EXPECT_EQ(swedish.size(), 26);
+    EXPECT_EQ(swedish.size(), 29);
 
+    // The activity windows and the ketogenic calculator speak Swedish only.
     QStringList danish = swedish;
-    danish.removeAll("FormAktiv");
+    for (const char* window : {"FormAktiv", "FormAktskapa", "FormVeckoAktiv", "FormKetogen"})
+        danish.removeAll(window);
     EXPECT_EQ(builtInWindowTexts().windows(kDanish), danish);
     EXPECT_EQ(
         builtInWindowTexts().windows(kEnglish),
