@@ -37,8 +37,9 @@ protected:
         QApplication::processEvents();
         QWidget* w = form().registeredWindow(QString::fromLatin1(window));
         EXPECT_NE(w, nullptr) << window;
-        if (w)
+        if (w) {
             EXPECT_TRUE(w->isVisible()) << window;
+        }
         return w;
     }
 
