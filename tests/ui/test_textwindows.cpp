@@ -5,6 +5,7 @@
 #include "app/textwindow.h"
 #include "norms/tforminst.h"
 #include "norms/tformnorm.h"
+#include "norms/tformperson.h"
 #include "nutrients/tformnvval.h"
 #include "qtprinters.h"
 #include "testsupport.h"
@@ -32,6 +33,7 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<Tformnvval>(session, prompter));
     windows.push_back(std::make_unique<TFormNorm>(session, prompter));
     windows.push_back(std::make_unique<TFormInst>(session, prompter));
+    windows.push_back(std::make_unique<TFormPerson>(session, prompter));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

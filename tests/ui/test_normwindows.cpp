@@ -1,0 +1,142 @@
+#include "app/radiogroup.h"
+#include "app/screenshots.h"
+#include "mainwindowfixture.h"
+#include "norms/bodymassindex.h"
+#include "norms/tformperson.h"
+#include "qtprinters.h"
+
+
+#include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace velmora;
+
+namespace {
+
+// The program on a copy of the bundled working directory; each norm window is reached through
+// its menu item.
+class NormWindowsTest : public test::MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        test::MainWindowTest::SetUp();
+        start();
+    }
+
+    // Shows a window through its menu item and returns it.
+    template <typename T> T* openFromMenu(const char* menuItem, const char* objectName)
+    {
+        QAction* action = form().menuAction(QString::fromLatin1(menuItem));
+        EXPECT_NE(action, nullptr) << menuItem;
+        if (!action)
+            return nullptr;
+        EXPECT_TRUE(action->isEnabled()) << menuItem;
+        action->trigger();
+        QApplication::processEvents();
+        for (QWidget* w : mWindows->otherWindows())
+            if (w->objectName() == QLatin1String(objectName)) {
+                EXPECT_TRUE(w->isVisible()) << objectName;
+                return qobject_cast<T*>(w);
+            }
+        ADD_FAILURE() << "no window " << objectName;
+        return nullptr;
+    }
+
+    template <typename T> T* in(QWidget* window, const char* name)
+    {
+        T* w = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    // Types into a line edit as a user does.
+    void typeInto(QWidget* window, const char* name, const QString& text)
+    {
+        auto* edit = in<QLineEdit>(window, name);
+        ASSERT_NE(edit, nullptr);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+    }
+
+    void clickItem(QWidget* window, const char* group, int item)
+    {
+        auto* g = in<RadioGroup>(window, group);
+        ASSERT_NE(g, nullptr);
+        g->button(item)->click();
+    }
+
+    // A picture of the window in build/screenshots, to look at.
+    void screenshot(QWidget* window, const QString& name)
+    {
+        const QString folder =
+            QDir(test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
+        const QString objectName = window->objectName();
+        window->setObjectName(name);
+        QApplication::processEvents();
+        EXPECT_TRUE(saveScreenshot(window, folder));
+        window->setObjectName(objectName);
+    }
+
+    const ActiveNorm& norm() { return mSession.norm(); }
+};
+
+} // namespace
+
+TEST_F(NormWindowsTest, PersonalNormShowsTheNeedAndBmiAndOkMakesTheNorm)
+{
+    TFormPerson* w = openFromMenu<TFormPerson>("Personlignorm1", "FormPerson");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Personlig norm");
+    EXPECT_EQ(w->bmiScale()->button()->text(), "BMI - - -");
+
+    typeInto(w, "editage", "40");
+    typeInto(w, "Editkg", "60");
+    typeInto(w, "EditLangd", "165");
+    EXPECT_EQ(w->needField()->text(), "1708 kcal / 7145 kJ");
+    EXPECT_EQ(w->bmiScale()->button()->text(), "BMI 22.0");
+    EXPECT_EQ(w->bmiScale()->button()->x(), bmiDisplay(60, 165).left);
+    EXPECT_TRUE(in<RadioGroup>(w, "RGArbete")->isEnabled());
+    screenshot(w, "FormPerson");
+
+    // A woman of 60 kg and 130 cm stops at the scale's far end.
+    typeInto(w, "EditLangd", "130");
+    EXPECT_EQ(w->bmiScale()->button()->x(), bmiscale::kLeftAt35);
+    typeInto(w, "EditLangd", "165");
+
+    // Sick: the need comes from the sick level, and only the sick controls are offered.
+    clickItem(w, "RadioGroupSjuk", 1);
+    clickItem(w, "RGSjuk", 2);
+    EXPECT_TRUE(in<RadioGroup>(w, "RGArbete")->isHidden());
+    EXPECT_FALSE(in<RadioGroup>(w, "RGSjuk")->isHidden());
+    const long long sick = qRound64(170.0 * 60 / 4.184);
+    EXPECT_TRUE(w->needField()->text().startsWith(QString::number(sick) + " kcal"))
+        << w->needField()->text().toStdString();
+    screenshot(w, "FormPerson-sick");
+    clickItem(w, "RadioGroupSjuk", 0);
+
+    QTest::mouseClick(in<QPushButton>(w, "ButtonOK"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(norm().kind(), "personnorm");
+    EXPECT_EQ(norm().title(), "Kvinna 40 år, 60 kg.  1708 kcal/dag");
+    EXPECT_NEAR(norm().values()[1], 1708.0, 0.5);
+    EXPECT_TRUE(mPrompter.messages().isEmpty());
+}
+
+TEST_F(NormWindowsTest, PersonalNormRefusesAChildAndKeepsTheNorm)
+{
+    TFormPerson* w = openFromMenu<TFormPerson>("Personlignorm1", "FormPerson");
+    ASSERT_NE(w, nullptr);
+    const QString before = norm().title();
+    typeInto(w, "editage", "8");
+    typeInto(w, "Editkg", "25");
+    typeInto(w, "EditLangd", "125");
+    EXPECT_FALSE(in<RadioGroup>(w, "RGArbete")->isEnabled());
+    EXPECT_TRUE(w->needField()->text().startsWith("- - - -"));
+    QTest::mouseClick(in<QPushButton>(w, "ButtonOK"), Qt::LeftButton);
+    EXPECT_EQ(mPrompter.messages(), QStringList{"Personuppgifter ej godkända."});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(norm().title(), before);
+}
