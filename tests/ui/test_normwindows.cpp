@@ -2,9 +2,11 @@
 #include "app/screenshots.h"
 #include "mainwindowfixture.h"
 #include "norms/bodymassindex.h"
+#include "norms/tformharris.h"
 #include "norms/tformperson.h"
 #include "qtprinters.h"
 
+#include "app/stringgrid.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -59,6 +61,22 @@ protected:
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
+    }
+
+    // Types into a grid cell as a user does: a key starts the editor, Enter ends it. `row` and
+    // `column` count the cells below and beside the grid's fixed headers.
+    void typeInGrid(StringGrid* grid, int row, int column, const QString& text)
+    {
+        grid->setCurrentCell(row, column);
+        QTest::keyClick(grid, text.at(0).toLatin1());
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
     }
 
     void clickItem(QWidget* window, const char* group, int item)
@@ -139,4 +157,40 @@ TEST_F(NormWindowsTest, PersonalNormRefusesAChildAndKeepsTheNorm)
     EXPECT_EQ(mPrompter.messages(), QStringList{"Personuppgifter ej godkända."});
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(norm().title(), before);
+}
+
+TEST_F(NormWindowsTest, HarrisBenedictShowsTheNeedInEitherUnitAndOkMakesTheNorm)
+{
+    TFormHarris* w = openFromMenu<TFormHarris>("HarrisBenedikt1", "FormHarris");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Harris Benedict Equation for estimating energy requirements");
+    StringGrid* grid = w->inputGrid();
+    EXPECT_EQ(grid->cell(0, 0), "Ålder");
+    EXPECT_EQ(grid->cell(3, 0), "Aktivitetfaktor");
+    EXPECT_EQ(w->energyField()->text(), "- - -");
+
+    typeInGrid(grid, 0, 0, "40");
+    typeInGrid(grid, 1, 0, "60");
+    typeInGrid(grid, 2, 0, "165");
+    typeInGrid(grid, 3, 0, "0.9");
+    EXPECT_EQ(w->energyField()->text(), "- - -");
+    QTest::mouseClick(in<QPushButton>(w, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(mPrompter.messages(), QStringList{"Uppgifterna ej korrekt ifyllda."});
+    EXPECT_TRUE(w->isVisible());
+
+    typeInGrid(grid, 3, 0, "1.3");
+    EXPECT_EQ(w->energyField()->text(), "1742");
+    EXPECT_EQ(w->bmiField()->text(), "BMI 22.0");
+    clickItem(w, "RadioGroup2", 0);
+    EXPECT_EQ(w->energyField()->text(), "7289");
+    screenshot(w, "FormHarris");
+    clickItem(w, "RadioGroup2", 1);
+    EXPECT_EQ(w->energyField()->text(), "1742");
+
+    QTest::mouseClick(in<QPushButton>(w, "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(norm().kind(), "harrisnorm");
+    EXPECT_EQ(norm().title(), "Norm: Harris Benedict, Kvinna  40 år 1742 kcal per dag");
+    EXPECT_NEAR(norm().values()[1], 1742.0, 0.01);
+    EXPECT_NEAR(norm().values()[0], 1742.0 * 4.184, 0.1);
 }
