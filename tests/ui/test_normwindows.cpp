@@ -2,6 +2,8 @@
 #include "app/screenshots.h"
 #include "mainwindowfixture.h"
 #include "norms/bodymassindex.h"
+#include "norms/daynormgridview.h"
+#include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
 #include "norms/tformperson.h"
 #include "qtprinters.h"
@@ -193,4 +195,40 @@ TEST_F(NormWindowsTest, HarrisBenedictShowsTheNeedInEitherUnitAndOkMakesTheNorm)
     EXPECT_EQ(norm().title(), "Norm: Harris Benedict, Kvinna  40 år 1742 kcal per dag");
     EXPECT_NEAR(norm().values()[1], 1742.0, 0.01);
     EXPECT_NEAR(norm().values()[0], 1742.0 * 4.184, 0.1);
+}
+
+TEST_F(NormWindowsTest, OwnNormShowsTheDayNormTakesTypedValuesAndSavesAStandardNorm)
+{
+    TFormEgenNorm* w =
+        openFromMenu<TFormEgenNorm>("Angesjlvnskadenergifrbrukning1", "FormEgenNorm");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Ange önskat energiintag per dag.");
+    EXPECT_EQ(w->inputGrid()->cell(0, 1), "2180");
+    EXPECT_EQ(w->inputGrid()->cell(5, 0), "Summa %");
+    EXPECT_EQ(w->sumField()->text(), "100%");
+    DayNormGridView* day = w->dayNormGrid();
+    EXPECT_EQ(day->cell(0, 1), dayNormTitles(mSession.catalogue()).at(0));
+    EXPECT_EQ(day->text(0), "9121");
+    EXPECT_EQ(day->text(4), "80.5");
+    EXPECT_EQ(day->text(5), "74.0");
+    EXPECT_EQ(day->text(6), "295.1");
+    EXPECT_EQ(day->columnWidth(2), 2);
+    screenshot(w, "FormEgenNorm");
+
+    typeInGrid(w->inputGrid(), 4, 0, "50");
+    EXPECT_EQ(w->sumField()->text(), "95%");
+    typeInGrid(w->inputGrid(), 4, 0, "55");
+
+    // A value typed over the computed one counts at "OK" and is what "Spara denna norm" keeps.
+    typeInGrid(day, 0, 4, "90");
+    mPrompter.answerText(QStringLiteral("Min norm"));
+    QTest::mouseClick(in<QPushButton>(w, "ButtonSpara"), Qt::LeftButton);
+    ASSERT_EQ(mPrompter.messages().size(), 1);
+    EXPECT_TRUE(mPrompter.messages().at(0).startsWith("\"Min norm\"  är upplagd."));
+
+    QTest::mouseClick(in<QPushButton>(w, "ButtonOK"), Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(norm().kind(), "egennorm");
+    EXPECT_NEAR(norm().values()[4], 90.0, 0.01);
+    EXPECT_NEAR(norm().values()[1], 2180.0, 0.01);
 }

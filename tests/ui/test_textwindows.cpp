@@ -3,6 +3,7 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
 #include "norms/tforminst.h"
 #include "norms/tformnorm.h"
@@ -34,6 +35,7 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<Tformnvval>(session, prompter));
     windows.push_back(std::make_unique<TFormNorm>(session, prompter));
     windows.push_back(std::make_unique<TFormInst>(session, prompter));
+    windows.push_back(std::make_unique<TFormEgenNorm>(session, prompter));
     windows.push_back(std::make_unique<TFormHarris>(session, prompter));
     windows.push_back(std::make_unique<TFormPerson>(session, prompter));
     for (const auto& window : windows) {

@@ -2,6 +2,7 @@
 
 #include "app/session.h"
 #include "app/tform1.h"
+#include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
 #include "norms/tforminst.h"
 #include "norms/tformnorm.h"
@@ -17,6 +18,7 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormNorm>(session, ask));
     mOthers.push_back(std::make_unique<Tformnvval>(session, ask));
     mOthers.push_back(std::make_unique<TFormInst>(session, ask));
+    mOthers.push_back(std::make_unique<TFormEgenNorm>(session, ask));
     mOthers.push_back(std::make_unique<TFormHarris>(session, ask));
     mOthers.push_back(std::make_unique<TFormPerson>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
