@@ -5,14 +5,18 @@
 #include "norms/daynormgridview.h"
 #include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
+#include "norms/tformkgkroppsvikt.h"
 #include "norms/tformperson.h"
 #include "qtprinters.h"
 
 #include "app/stringgrid.h"
+#include "app/tablegrid.h"
 
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlTableModel>
 
 using namespace velmora;
 
@@ -231,4 +235,44 @@ TEST_F(NormWindowsTest, OwnNormShowsTheDayNormTakesTypedValuesAndSavesAStandardN
     EXPECT_EQ(norm().kind(), "egennorm");
     EXPECT_NEAR(norm().values()[4], 90.0, 0.01);
     EXPECT_NEAR(norm().values()[1], 2180.0, 0.01);
+}
+
+TEST_F(NormWindowsTest, PerKgNormPreviewsAChosenRowAtTheWeightAndActivatesIt)
+{
+    TFormKgKroppsvikt* w = openFromMenu<TFormKgKroppsvikt>("Perkgkroppsvikt1", "FormKgKroppsvikt");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Normer per kg kroppsvikt");
+    QSqlTableModel* model = w->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->rowCount(), 0);
+    EXPECT_EQ(w->inputGrid()->cell(0, 1), "70");
+
+    // Editing needs the fixed password, whatever losenord.txt says.
+    mPrompter.answerText(QStringLiteral("kloster"));
+    w->Button1Click();
+    ASSERT_TRUE(w->isUnlocked());
+    EXPECT_FALSE(in<QPlainTextEdit>(w, "Memo1")->isHidden());
+    EXPECT_TRUE(in<QPushButton>(w, "Button1")->isHidden());
+
+    constexpr int kJ = 14, kcal = 15, protein = 18, fat = 19, carbohydrate = 20;
+    ASSERT_TRUE(model->setData(model->index(0, protein), 1.0));
+    ASSERT_TRUE(model->setData(model->index(0, fat), 1.0));
+    ASSERT_TRUE(model->setData(model->index(0, carbohydrate), 4.0));
+    ASSERT_TRUE(model->submitAll());
+    const QString name = model->data(model->index(0, 1)).toString();
+
+    w->grid()->setCurrentIndex(model->index(0, 1));
+    w->DBISAMDBGridKgKroppsviktDblClick();
+    EXPECT_EQ(model->data(model->index(0, kJ)).toInt(), 122);
+    EXPECT_EQ(model->data(model->index(0, kcal)).toInt(), 29);
+    EXPECT_EQ(w->dayNormGrid()->text(0), "8540");
+    EXPECT_EQ(w->dayNormGrid()->text(4), "70.0");
+    EXPECT_EQ(in<QPushButton>(w, "ButtonAktivera")->text(), "Aktivera norm: " + name);
+    screenshot(w, "FormKgKroppsvikt");
+
+    QTest::mouseClick(in<QPushButton>(w, "ButtonAktivera"), Qt::LeftButton);
+    EXPECT_EQ(norm().kind(), "kgkroppsviktnorm");
+    EXPECT_NEAR(norm().values()[0], 8540.0, 0.5);
+    EXPECT_TRUE(w->windowTitle().startsWith("Norm per kg kroppsvikt: "));
+    EXPECT_TRUE(mPrompter.messages().last().startsWith("Normen "));
 }

@@ -3,9 +3,11 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "norms/normcalculators.h"
 #include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
 #include "norms/tforminst.h"
+#include "norms/tformkgkroppsvikt.h"
 #include "norms/tformnorm.h"
 #include "norms/tformperson.h"
 #include "nutrients/tformnvval.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -30,6 +33,9 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     Session session;
     session.setWorkingDirectory(dir.path());
     ASSERT_TRUE(session.openNormTable());
+    ASSERT_TRUE(QFile::copy(QDir(velmora::test::binDir()).filePath("normkroppsvikt.db"),
+                            QDir(dir.path()).filePath("normkroppsvikt.db")));
+    ASSERT_TRUE(session.normCalculators().perKg().openTable());
     ScriptedPrompter prompter;
     std::vector<std::unique_ptr<TextWindow>> windows;
     windows.push_back(std::make_unique<Tformnvval>(session, prompter));
@@ -38,6 +44,7 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<TFormEgenNorm>(session, prompter));
     windows.push_back(std::make_unique<TFormHarris>(session, prompter));
     windows.push_back(std::make_unique<TFormPerson>(session, prompter));
+    windows.push_back(std::make_unique<TFormKgKroppsvikt>(session, prompter));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

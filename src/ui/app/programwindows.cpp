@@ -5,6 +5,7 @@
 #include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
 #include "norms/tforminst.h"
+#include "norms/tformkgkroppsvikt.h"
 #include "norms/tformnorm.h"
 #include "norms/tformperson.h"
 #include "nutrients/tformnvval.h"
@@ -21,6 +22,7 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormEgenNorm>(session, ask));
     mOthers.push_back(std::make_unique<TFormHarris>(session, ask));
     mOthers.push_back(std::make_unique<TFormPerson>(session, ask));
+    mOthers.push_back(std::make_unique<TFormKgKroppsvikt>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
     mMain->finishStartup();
