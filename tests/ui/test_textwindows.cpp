@@ -3,18 +3,24 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "norms/normcalculators.h"
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
+#include "norms/tformegennorm.h"
+#include "norms/tformharris.h"
 #include "norms/tforminst.h"
 #include "norms/tformketogen.h"
-#include "norms/tformveckoaktiv.h"
+#include "norms/tformkgkroppsvikt.h"
 #include "norms/tformnorm.h"
+#include "norms/tformperson.h"
+#include "norms/tformveckoaktiv.h"
 #include "nutrients/tformnvval.h"
 #include "qtprinters.h"
 #include "testsupport.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,6 +37,9 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     Session session;
     session.setWorkingDirectory(dir.path());
     ASSERT_TRUE(session.openNormTable());
+    ASSERT_TRUE(QFile::copy(QDir(velmora::test::binDir()).filePath("normkroppsvikt.db"),
+                            QDir(dir.path()).filePath("normkroppsvikt.db")));
+    ASSERT_TRUE(session.normCalculators().perKg().openTable());
     ScriptedPrompter prompter;
     std::vector<std::unique_ptr<TextWindow>> windows;
     windows.push_back(std::make_unique<Tformnvval>(session, prompter));
@@ -40,6 +49,10 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<TFormAktiv>(session, prompter));
     windows.push_back(std::make_unique<TFormVeckoAktiv>(session, prompter));
     windows.push_back(std::make_unique<TFormKetogen>(session, prompter));
+    windows.push_back(std::make_unique<TFormEgenNorm>(session, prompter));
+    windows.push_back(std::make_unique<TFormHarris>(session, prompter));
+    windows.push_back(std::make_unique<TFormPerson>(session, prompter));
+    windows.push_back(std::make_unique<TFormKgKroppsvikt>(session, prompter));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

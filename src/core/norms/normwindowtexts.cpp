@@ -187,6 +187,10 @@ void addPersonalNormWindow(WindowTextSets& sets)
                  {caption("LabelFetma"), "Fetma", "Fedme"},
                  {caption("ButtonOK"), "OK", "OK"},
                  {caption("ButtonAvbryt"), "Avbryt", "Annuller"},
+                 {caption("LabelAlder"), "Ålder, år", "Alder, år"},
+                 {caption("LabelVikt"), "Vikt, kg", "Vægt, kg"},
+                 {caption("LabelLangd"), "Längd, cm", "Højde, cm"},
+                 {caption("LabelBehov"), "Energibehov", "Energibehov"},
              });
 }
 

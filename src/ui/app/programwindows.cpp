@@ -4,9 +4,13 @@
 #include "app/tform1.h"
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
+#include "norms/tformegennorm.h"
+#include "norms/tformharris.h"
 #include "norms/tforminst.h"
 #include "norms/tformketogen.h"
+#include "norms/tformkgkroppsvikt.h"
 #include "norms/tformnorm.h"
+#include "norms/tformperson.h"
 #include "norms/tformveckoaktiv.h"
 #include "nutrients/tformnvval.h"
 
@@ -21,7 +25,11 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormAktskapa>(session, ask));
     mOthers.push_back(std::make_unique<TFormAktiv>(session, ask));
     mOthers.push_back(std::make_unique<TFormInst>(session, ask));
+    mOthers.push_back(std::make_unique<TFormEgenNorm>(session, ask));
+    mOthers.push_back(std::make_unique<TFormHarris>(session, ask));
+    mOthers.push_back(std::make_unique<TFormPerson>(session, ask));
     mOthers.push_back(std::make_unique<TFormVeckoAktiv>(session, ask));
+    mOthers.push_back(std::make_unique<TFormKgKroppsvikt>(session, ask));
     mOthers.push_back(std::make_unique<TFormKetogen>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());

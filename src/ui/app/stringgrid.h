@@ -9,8 +9,13 @@ class StringGrid : public QTableWidget
 {
     Q_OBJECT
 public:
-    // A grid of rowCount x columnCount cells, the fixed row and column included.
-    StringGrid(int rowCount, int columnCount, QWidget* parent = nullptr);
+    // Whether row 0 is the fixed header row or an ordinary row of cells.
+    enum class HeaderRow { Fixed, None };
+
+    // A grid of rowCount x columnCount cells, the fixed row (unless `headerRow` is None) and
+    // column included.
+    StringGrid(int rowCount, int columnCount, QWidget* parent = nullptr,
+               HeaderRow headerRow = HeaderRow::Fixed);
 
     // The text of a cell (row 0: column header, column 0: row label).
     QString cell(int row, int column) const;
@@ -18,6 +23,9 @@ public:
     void setCell(int row, int column, const QString& text);
     // Fixes the grid's size to show every cell without scroll bars.
     void fitToContents();
+    // Fixes the grid's size as fitToContents() does, with the value columns at least
+    // `valueWidth` pixels wide so that typing has room.
+    void fitToContents(int valueWidth);
 
 Q_SIGNALS:
     // The user changed the text of a cell.
@@ -26,6 +34,7 @@ Q_SIGNALS:
 private:
     QTableWidgetItem* itemForCell(int row, int column) const;
 
+    int mFirstRow = 1;
     QString mCorner;
     bool mSetting = false;
 };

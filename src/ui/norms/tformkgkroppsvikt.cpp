@@ -1,0 +1,269 @@
+#include "norms/tformkgkroppsvikt.h"
+
+#include "app/radiogroup.h"
+#include "app/session.h"
+#include "app/stringgrid.h"
+#include "app/tablefielddelegate.h"
+#include "app/tablegrid.h"
+#include "norms/daynormgridview.h"
+#include "norms/normcalculators.h"
+#include "norms/normtable.h"
+#include "nutrients/nutrientcatalogue.h"
+#include "nutrients/tablelayout.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QVBoxLayout>
+
+using velmora::PerKgNormInputs;
+using velmora::Sex;
+
+namespace {
+
+const QString kTableName = QStringLiteral("normkroppsvikt");
+// The first slot titled with the catalogue's nutrient name (retinol); those before have short
+// titles of their own.
+constexpr int kFirstNamedSlot = 7;
+constexpr int kFirstValuePosition = 14;
+
+} // namespace
+
+TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompter& prompter,
+                                     QWidget* parent)
+    : TextWindow(QStringLiteral("FormKgKroppsvikt"), parent), mSession(session),
+      mPrompter(prompter), mStringGrid1(new StringGrid(2, 2, this, StringGrid::HeaderRow::None)),
+      mRadioGroup1(new RadioGroup(this)), mGrid(new TableGrid(this)),
+      mStringGrid2(new DayNormGridView(this)), mButtonAktivera(new QPushButton(this)),
+      mButton1(new QPushButton(this)), mLabelRDI(new QLabel(this)), mMemo1(new QPlainTextEdit(this))
+{
+    mStringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    mRadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    mGrid->setObjectName(QStringLiteral("DBISAMDBGridKgKroppsvikt"));
+    mButtonAktivera->setObjectName(QStringLiteral("ButtonAktivera"));
+    mButton1->setObjectName(QStringLiteral("Button1"));
+    mLabelRDI->setObjectName(QStringLiteral("LabelRDI"));
+    mMemo1->setObjectName(QStringLiteral("Memo1"));
+    mMemo1->setReadOnly(true);
+    mMemo1->setFrameShape(QFrame::NoFrame);
+    mMemo1->setFocusPolicy(Qt::NoFocus);
+    mMemo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette notePalette = mMemo1->palette();
+    notePalette.setColor(QPalette::Text, QColor(200, 0, 0));
+    notePalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    mMemo1->setPalette(notePalette);
+    mMemo1->setFixedHeight(5 * mMemo1->fontMetrics().lineSpacing() + 12);
+    mMemo1->hide();
+    QPalette labelPalette = mLabelRDI->palette();
+    labelPalette.setColor(QPalette::WindowText, QColor(0, 0, 170));
+    mLabelRDI->setPalette(labelPalette);
+    mLabelRDI->setWordWrap(true);
+
+    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    mGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    mGrid->setAlternatingRowColors(true);
+    mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 6);
+    mGrid->verticalHeader()->hide();
+    openModel();
+    // No language set covers this window: its norms rest on Swedish tables.
+    setWindowTitle(QStringLiteral("Normer per kg kroppsvikt"));
+    mStringGrid1->setCell(0, 0, QStringLiteral("Kroppsvikt, kg"));
+    mStringGrid1->setCell(1, 0, QStringLiteral("Ålder"));
+    mRadioGroup1->setItems({QStringLiteral("Kvinna"), QStringLiteral("Man")});
+    mButtonAktivera->setText(QStringLiteral("Aktivera vald norm."));
+    mButton1->setText(QStringLiteral("Klicka här för att ändra/skapa en norm."));
+    mLabelRDI->setText(QStringLiteral(
+        "Om uppgift saknas för ett näringsämne används RDI från standardnormerna, NNR."));
+    mMemo1->setPlainText(QStringLiteral(
+        "För att skapa en ny norm använder du en av de lediga platserna. Fyll i normens namn, "
+        "prot, fett och kolh, samt de övriga näringsämnen\n"
+        "du vill ska  baseras på kroppsvikten. Om ett fält är tomt hämtas RDI från "
+        "standardnormerna, NNR.\n"
+        "OBS! Du ska inte fylla i kJ och kcal, de beräknas av datorn. När du ändrat i en cell "
+        "klickar du på en annan cell för att ändringen ska bli permanent."));
+    mStringGrid1->fitToContents(70);
+    if (mModel)
+        mGrid->resizeColumnsToContents();
+
+    auto* actions = new QVBoxLayout;
+    actions->addWidget(mButtonAktivera);
+    actions->addWidget(mButton1);
+    actions->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(mStringGrid1, 0, Qt::AlignTop);
+    top->addWidget(mRadioGroup1, 0, Qt::AlignTop);
+    top->addSpacing(12);
+    top->addLayout(actions);
+    top->addWidget(mLabelRDI, 1, Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(mMemo1);
+    layout->addWidget(mGrid, 1);
+    layout->addWidget(mStringGrid2);
+    resize(1000, 560);
+
+    connect(mStringGrid1, &StringGrid::cellEdited, this, &TFormKgKroppsvikt::inputsEdited);
+    connect(mRadioGroup1, &RadioGroup::itemClicked, this, &TFormKgKroppsvikt::inputsEdited);
+    connect(mStringGrid2, &DayNormGridView::valueEdited, this,
+            [this](int column, const QString& text) { calculator().setDayNormText(column, text); });
+    connect(mGrid, &QAbstractItemView::clicked, this, &TFormKgKroppsvikt::refreshEnergyFields);
+    connect(mGrid, &QAbstractItemView::doubleClicked, this,
+            &TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick);
+    connect(mButtonAktivera, &QPushButton::clicked, this, &TFormKgKroppsvikt::ButtonAktiveraClick);
+    connect(mButton1, &QPushButton::clicked, this, &TFormKgKroppsvikt::Button1Click);
+    // Opening a calculation restores the inputs from its side file and then recalculates.
+    connect(&mSession, &velmora::Session::recalculated, this, &TFormKgKroppsvikt::showState);
+    showState();
+}
+
+TFormKgKroppsvikt::~TFormKgKroppsvikt()
+{
+    if (mModel) {
+        delete mModel;
+        mModel = nullptr;
+        QSqlDatabase::database(mConnectionName, false).close();
+        QSqlDatabase::removeDatabase(mConnectionName);
+    }
+}
+
+velmora::PerKgNormCalculator& TFormKgKroppsvikt::calculator()
+{
+    return mSession.normCalculators().perKg();
+}
+
+void TFormKgKroppsvikt::openModel()
+{
+    velmora::NormTable& table = calculator().table();
+    // The grid has its own connection to the file, so that editing it never disturbs the cursor
+    // through which the per-kg norms are read; a missing file must not be created.
+    if (!table.isOpen() || !QFileInfo::exists(table.table().filePath()))
+        return;
+    mConnectionName = QStringLiteral("FormKgKroppsvikt-%1").arg(quintptr(this), 0, 16);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
+    db.setDatabaseName(table.table().filePath());
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(mConnectionName);
+        return;
+    }
+    mModel = new QSqlTableModel(this, db);
+    mModel->setTable(kTableName);
+    mModel->setEditStrategy(QSqlTableModel::OnRowChange);
+    mModel->setSort(0, Qt::AscendingOrder);
+    mModel->select();
+    while (mModel->canFetchMore())
+        mModel->fetchMore();
+    mGrid->setModel(mModel);
+    mGrid->setItemDelegate(new TableFieldDelegate(velmora::tableLayout(kTableName), mGrid));
+    const QList<int> shown = velmora::normGridFieldPositions();
+    for (int c = 0; c < mModel->columnCount(); ++c)
+        mGrid->setColumnHidden(c, !shown.contains(c));
+    const char* shortTitles[] = {"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g", "Kolh g"};
+    const int shortColumns[] = {0,
+                                1,
+                                kFirstValuePosition,
+                                kFirstValuePosition + 1,
+                                kFirstValuePosition + 4,
+                                kFirstValuePosition + 5,
+                                kFirstValuePosition + 6};
+    for (int i = 0; i < 7; ++i)
+        mModel->setHeaderData(shortColumns[i], Qt::Horizontal, QString::fromUtf8(shortTitles[i]));
+    const velmora::NutrientCatalogue& catalogue = mSession.catalogue();
+    for (int slot = kFirstNamedSlot; slot < velmora::kNutrientCount; ++slot)
+        mModel->setHeaderData(kFirstValuePosition + slot, Qt::Horizontal,
+                              catalogue.name(velmora::fieldOfSlot(slot)));
+}
+
+void TFormKgKroppsvikt::refreshEnergyFields()
+{
+    if (!mModel)
+        return;
+    // Edits of the row being left are stored first, so their grams count in the energy.
+    if (mModel->isDirty() && !mModel->submitAll())
+        return;
+    const QModelIndex current = mGrid->currentIndex();
+    calculator().updateEnergyFields();
+    mModel->select();
+    while (mModel->canFetchMore())
+        mModel->fetchMore();
+    if (current.isValid() && current.row() < mModel->rowCount())
+        mGrid->setCurrentIndex(mModel->index(current.row(), current.column()));
+}
+
+void TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick()
+{
+    if (!mModel)
+        return;
+    const QModelIndex current = mGrid->currentIndex();
+    if (!current.isValid())
+        return;
+    refreshEnergyFields();
+    const int number = mModel->data(mModel->index(current.row(), 0), Qt::EditRole).toInt();
+    calculator().chooseRow(number, mPrompter);
+    showState();
+}
+
+void TFormKgKroppsvikt::inputsEdited()
+{
+    if (mShowing)
+        return;
+    PerKgNormInputs inputs = calculator().inputs();
+    inputs.sex = mRadioGroup1->itemIndex() == 1 ? Sex::Man : Sex::Woman;
+    inputs.weightText = mStringGrid1->cell(0, 1);
+    inputs.ageText = mStringGrid1->cell(1, 1);
+    calculator().setInputs(inputs, mPrompter);
+    refreshEnergyFields();
+    showState();
+}
+
+void TFormKgKroppsvikt::showState()
+{
+    mShowing = true;
+    const PerKgNormInputs& in = calculator().inputs();
+    mRadioGroup1->setItemIndex(in.sex == Sex::Man ? 1 : 0);
+    if (mStringGrid1->cell(0, 1) != in.weightText)
+        mStringGrid1->setCell(0, 1, in.weightText);
+    if (mStringGrid1->cell(1, 1) != in.ageText)
+        mStringGrid1->setCell(1, 1, in.ageText);
+    mStringGrid2->showTexts(in.dayNorm);
+    if (!calculator().activateCaption().isEmpty())
+        mButtonAktivera->setText(calculator().activateCaption());
+    if (!calculator().windowCaption().isEmpty())
+        setWindowTitle(calculator().windowCaption());
+    mShowing = false;
+}
+
+void TFormKgKroppsvikt::showEvent(QShowEvent* event)
+{
+    mStringGrid2->setTitles(velmora::dayNormTitles(mSession.catalogue()));
+    showState();
+    TextWindow::showEvent(event);
+}
+
+void TFormKgKroppsvikt::ButtonAktiveraClick()
+{
+    if (mModel && mModel->isDirty())
+        mModel->submitAll();
+    calculator().activate(mPrompter);
+    showState();
+}
+
+void TFormKgKroppsvikt::Button1Click()
+{
+    if (!calculator().unlock(mPrompter))
+        return;
+    mUnlocked = true;
+    mGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    mMemo1->show();
+    mLabelRDI->hide();
+    mButton1->hide();
+}
