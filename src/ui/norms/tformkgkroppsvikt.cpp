@@ -1,5 +1,7 @@
 #include "norms/tformkgkroppsvikt.h"
 
+#include "norms/normgridmodel.h"
+
 #include "app/radiogroup.h"
 #include "app/session.h"
 #include "app/stringgrid.h"
@@ -125,12 +127,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompte
 
 TFormKgKroppsvikt::~TFormKgKroppsvikt()
 {
-    if (mModel) {
-        delete mModel;
-        mModel = nullptr;
-        QSqlDatabase::database(mConnectionName, false).close();
-        QSqlDatabase::removeDatabase(mConnectionName);
-    }
+    closeNormGridModel(mModel, mConnectionName);
 }
 
 velmora::PerKgNormCalculator& TFormKgKroppsvikt::calculator()
@@ -140,32 +137,11 @@ velmora::PerKgNormCalculator& TFormKgKroppsvikt::calculator()
 
 void TFormKgKroppsvikt::openModel()
 {
-    velmora::NormTable& table = calculator().table();
-    // The grid has its own connection to the file, so that editing it never disturbs the cursor
-    // through which the per-kg norms are read; a missing file must not be created.
-    if (!table.isOpen() || !QFileInfo::exists(table.table().filePath()))
-        return;
     mConnectionName = QStringLiteral("FormKgKroppsvikt-%1").arg(quintptr(this), 0, 16);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
-    db.setDatabaseName(table.table().filePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(mConnectionName);
+    mModel = openNormGridModel(calculator().table(), mConnectionName, this);
+    if (!mModel)
         return;
-    }
-    mModel = new QSqlTableModel(this, db);
-    mModel->setTable(kTableName);
-    mModel->setEditStrategy(QSqlTableModel::OnRowChange);
-    mModel->setSort(0, Qt::AscendingOrder);
-    mModel->select();
-    while (mModel->canFetchMore())
-        mModel->fetchMore();
-    mGrid->setModel(mModel);
-    mGrid->setItemDelegate(new TableFieldDelegate(velmora::tableLayout(kTableName), mGrid));
-    const QList<int> shown = velmora::normGridFieldPositions();
-    for (int c = 0; c < mModel->columnCount(); ++c)
-        mGrid->setColumnHidden(c, !shown.contains(c));
+    showNormGridModel(mGrid, mModel);
     const char* shortTitles[] = {"Nr", "Norm", "kJ", "kcal", "Prot g", "Fett g", "Kolh g"};
     const int shortColumns[] = {0,
                                 1,

@@ -1,5 +1,7 @@
 #include "norms/tformnorm.h"
 
+#include "norms/normgridmodel.h"
+
 #include "app/prompter.h"
 #include "app/session.h"
 #include "app/tablefielddelegate.h"
@@ -101,44 +103,16 @@ TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWi
 
 TFormNorm::~TFormNorm()
 {
-    if (mModel) {
-        delete mModel;
-        mModel = nullptr;
-        QSqlDatabase::database(mConnectionName, false).close();
-        QSqlDatabase::removeDatabase(mConnectionName);
-    }
+    closeNormGridModel(mModel, mConnectionName);
 }
 
 void TFormNorm::openModel()
 {
-    velmora::NormTable& table = mSession.normTable();
-    // The grid has its own connection to the table's file, so that editing it never disturbs the
-    // cursor through which the norms are read; a missing file must not be created.
-    if (!table.isOpen() || !QFileInfo::exists(table.table().filePath()))
-        return;
     mConnectionName = QStringLiteral("FormNorm-%1").arg(quintptr(this), 0, 16);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), mConnectionName);
-    db.setDatabaseName(table.table().filePath());
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-    if (!db.open()) {
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(mConnectionName);
+    mModel = openNormGridModel(mSession.normTable(), mConnectionName, this);
+    if (!mModel)
         return;
-    }
-    mModel = new QSqlTableModel(this, db);
-    mModel->setTable(velmora::NormTable::tableName());
-    mModel->setEditStrategy(QSqlTableModel::OnRowChange);
-    mModel->setSort(0, Qt::AscendingOrder);
-    mModel->select();
-    while (mModel->canFetchMore())
-        mModel->fetchMore();
-    mGrid->setModel(mModel);
-    mGrid->setItemDelegate(
-        new TableFieldDelegate(velmora::tableLayout(velmora::NormTable::tableName()), mGrid));
-
-    const QList<int> shown = velmora::normGridFieldPositions();
-    for (int c = 0; c < mModel->columnCount(); ++c)
-        mGrid->setColumnHidden(c, !shown.contains(c));
+    showNormGridModel(mGrid, mModel);
 
     connect(mGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
