@@ -165,6 +165,19 @@ TEST_F(NormWindowsTest, PersonalNormRefusesAChildAndKeepsTheNorm)
     EXPECT_EQ(norm().title(), before);
 }
 
+TEST_F(NormWindowsTest, ClosingThePersonalNormBringsTheMainWindowBackToNormal)
+{
+    TFormPerson* w = openFromMenu<TFormPerson>("Personlignorm1", "FormPerson");
+    ASSERT_NE(w, nullptr);
+    form().showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(form().windowState() & Qt::WindowMaximized);
+    w->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(form().windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    EXPECT_FALSE(w->isVisible());
+}
+
 TEST_F(NormWindowsTest, HarrisBenedictShowsTheNeedInEitherUnitAndOkMakesTheNorm)
 {
     TFormHarris* w = openFromMenu<TFormHarris>("HarrisBenedikt1", "FormHarris");

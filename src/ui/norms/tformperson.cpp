@@ -4,6 +4,8 @@
 #include "app/session.h"
 #include "norms/normcalculators.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -247,6 +249,14 @@ void TFormPerson::showState()
     mEditKcalBehov->setText(estimate.needText);
     mScale->showBmi(estimate.bmi.caption, estimate.bmi.left);
     mShowing = false;
+}
+
+void TFormPerson::closeEvent(QCloseEvent* event)
+{
+    TextWindow::closeEvent(event);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form1") && w->isVisible())
+            w->showNormal();
 }
 
 void TFormPerson::showEvent(QShowEvent* event)

@@ -56,6 +56,8 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Closing the window brings the main window back to its normal state.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     velmora::PersonalNormCalculator& calculator();
