@@ -31,37 +31,6 @@ QString quoted(const QString& identifier)
            QLatin1Char('"');
 }
 
-// Field values read the way the register tables read them.
-QString textOf(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.typeId() == QMetaType::Double)
-        return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-    return v.toString();
-}
-
-double numberOf(const QVariant& v)
-{
-    if (v.isNull())
-        return 0;
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return v.toDouble();
-    default:
-        return readNumber(v.toString());
-    }
-}
-
-bool isEmptyValue(const QVariant& v)
-{
-    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
-}
-
 // NOCASE, the collation of the article number column, folds only the ASCII letters.
 QString foldAscii(const QString& text)
 {
@@ -131,9 +100,12 @@ public:
                 q.addBindValue(code);
             if (!q.exec())
                 return;
-            const Columns columns(q.record());
+            const QSqlRecord rec = q.record();
+            const FoodRecordColumns columns = FoodRecordColumns::find(
+                [&rec](const QString& name) { return rec.indexOf(name); }, rec.count());
             while (q.next())
-                found.push_back(record(q, columns));
+                found.push_back(
+                    foodRecordFromRow(mName, columns, [&q](int p) { return q.value(p); }));
         });
         return found;
     }
@@ -157,62 +129,12 @@ public:
             if (!q.exec())
                 return;
             while (q.next())
-                found.emplace_back(textOf(q.value(0)), textOf(q.value(1)));
+                found.emplace_back(storedValueText(q.value(0)), storedValueText(q.value(1)));
         });
         return found;
     }
 
 private:
-    // Positions of the named fields; both namings of the registers share these names.
-    struct Columns
-    {
-        explicit Columns(const QSqlRecord& r)
-            : code(r.indexOf(QStringLiteral("Kod"))), name(r.indexOf(QStringLiteral("Livsmedel"))),
-              unit(r.indexOf(QStringLiteral("Enhet"))),
-              portion(r.indexOf(QStringLiteral("Portionsstorlek"))),
-              group(r.indexOf(QStringLiteral("Grupp1"))),
-              price(r.indexOf(QStringLiteral("kgpris"))),
-              waste(r.indexOf(QStringLiteral("Avfall _%_"))),
-              extra(r.indexOf(QStringLiteral("extrastring"))),
-              www(r.indexOf(QStringLiteral("www"))), count(r.count())
-        {
-            for (int i = 0; i < 4; ++i) {
-                units[i] = r.indexOf(QStringLiteral("enhet%1").arg(i + 1));
-                grams[i] = r.indexOf(QStringLiteral("port%1").arg(i + 1));
-            }
-        }
-        int code, name, unit, portion, group, price, waste, extra, www, count;
-        std::array<int, 4> units{}, grams{};
-    };
-
-    FoodRecord record(const QSqlQuery& q, const Columns& c) const
-    {
-        const auto value = [&q](int position) {
-            return position >= 0 ? q.value(position) : QVariant();
-        };
-        FoodRecord r;
-        r.registerName = mName;
-        r.code = textOf(value(c.code));
-        r.name = textOf(value(c.name));
-        r.unit = textOf(value(c.unit));
-        r.portion = numberOf(value(c.portion));
-        r.group = textOf(value(c.group));
-        r.priceText = textOf(value(c.price));
-        r.waste = numberOf(value(c.waste));
-        r.extraString = textOf(value(c.extra));
-        r.www = textOf(value(c.www));
-        for (int i = 0; i < 4; ++i) {
-            r.alternativeUnits[i] = textOf(value(c.units[i]));
-            r.alternativeUnitGrams[i] = numberOf(value(c.grams[i]));
-        }
-        for (int slot = 0; slot < kNutrientCount; ++slot) {
-            const int position = kFirstNutrientField - 1 + slot;
-            const QVariant v = position < c.count ? q.value(position) : QVariant();
-            r.nutrients[slot] = isEmptyValue(v) ? kMissingNutrient : numberOf(v);
-        }
-        return r;
-    }
-
     QString mName;
     QString mPath;
     QString mConnection;

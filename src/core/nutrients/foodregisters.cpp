@@ -105,31 +105,9 @@ QStringList calculationFileLookupOrder()
 
 FoodRecord readFoodRecord(const Table& t)
 {
-    // Only names that both naming variants of the registers share are used here.
-    FoodRecord r;
-    r.registerName = t.name();
-    r.code = t.text(QStringLiteral("Kod"));
-    r.name = t.text(QStringLiteral("Livsmedel"));
-    r.unit = t.text(QStringLiteral("Enhet"));
-    r.portion = t.number(QStringLiteral("Portionsstorlek"));
-    r.group = t.text(QStringLiteral("Grupp1"));
-    r.priceText = t.text(QStringLiteral("kgpris"));
-    r.waste = t.number(QStringLiteral("Avfall _%_"));
-    r.extraString = t.text(QStringLiteral("extrastring"));
-    r.www = t.text(QStringLiteral("www"));
-    for (int i = 0; i < 4; ++i) {
-        r.alternativeUnits[i] = t.text(QStringLiteral("enhet%1").arg(i + 1));
-        r.alternativeUnitGrams[i] = t.number(QStringLiteral("port%1").arg(i + 1));
-    }
-    for (int slot = 0; slot < kNutrientCount; ++slot) {
-        const int position = kFirstNutrientField - 1 + slot;
-        // A blank text in a number column is as empty as no value at all.
-        const QVariant v = t.value(position);
-        const bool empty =
-            v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
-        r.nutrients[slot] = empty ? kMissingNutrient : t.number(position);
-    }
-    return r;
+    const FoodRecordColumns columns = FoodRecordColumns::find(
+        [&t](const QString& name) { return t.fieldPosition(name); }, t.fieldCount());
+    return foodRecordFromRow(t.name(), columns, [&t](int position) { return t.value(position); });
 }
 
 QString foodNotFoundMessage(const QString& code)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "nutrients/table.h"
 #include "nutrients/tablelayout.h"
 
 #include <QString>
@@ -98,10 +99,79 @@ QStringList foodLookupOrder();
 // The look-up order of findFoodForCalculationFile().
 QStringList calculationFileLookupOrder();
 
+// Positions of the fields a food record takes, found by the names both namings of the registers
+// share; -1 for a field the register lacks.
+struct FoodRecordColumns
+{
+    int code = -1, name = -1, unit = -1, portion = -1, group = -1, price = -1, waste = -1,
+        extra = -1, www = -1;
+    std::array<int, 4> units{}, grams{};
+    int count = 0; // number of columns of the register
+
+    // Finds the positions through `positionOf(fieldName)` in a register of `count` columns.
+    template <class PositionOf> static FoodRecordColumns find(PositionOf positionOf, int count);
+};
+
+// The food record of one register row whose values `valueAt(position)` gives; an empty nutrient
+// value (NULL or blanks) becomes kMissingNutrient.
+template <class ValueAt>
+FoodRecord foodRecordFromRow(const QString& registerName, const FoodRecordColumns& c,
+                             ValueAt valueAt);
+
 // Reads the current row of a food register table into a record.
 FoodRecord readFoodRecord(const Table& table);
 
 // The message for a code that no register holds: "Livsmedel med nr " + code + " finns ej.".
 QString foodNotFoundMessage(const QString& code);
+
+template <class PositionOf>
+FoodRecordColumns FoodRecordColumns::find(PositionOf positionOf, int count)
+{
+    FoodRecordColumns c;
+    c.code = positionOf(QStringLiteral("Kod"));
+    c.name = positionOf(QStringLiteral("Livsmedel"));
+    c.unit = positionOf(QStringLiteral("Enhet"));
+    c.portion = positionOf(QStringLiteral("Portionsstorlek"));
+    c.group = positionOf(QStringLiteral("Grupp1"));
+    c.price = positionOf(QStringLiteral("kgpris"));
+    c.waste = positionOf(QStringLiteral("Avfall _%_"));
+    c.extra = positionOf(QStringLiteral("extrastring"));
+    c.www = positionOf(QStringLiteral("www"));
+    for (int i = 0; i < 4; ++i) {
+        c.units[i] = positionOf(QStringLiteral("enhet%1").arg(i + 1));
+        c.grams[i] = positionOf(QStringLiteral("port%1").arg(i + 1));
+    }
+    c.count = count;
+    return c;
+}
+
+template <class ValueAt>
+FoodRecord foodRecordFromRow(const QString& registerName, const FoodRecordColumns& c,
+                             ValueAt valueAt)
+{
+    const auto value = [&valueAt, &c](int position) {
+        return position >= 0 && position < c.count ? valueAt(position) : QVariant();
+    };
+    FoodRecord r;
+    r.registerName = registerName;
+    r.code = storedValueText(value(c.code));
+    r.name = storedValueText(value(c.name));
+    r.unit = storedValueText(value(c.unit));
+    r.portion = storedValueNumber(value(c.portion));
+    r.group = storedValueText(value(c.group));
+    r.priceText = storedValueText(value(c.price));
+    r.waste = storedValueNumber(value(c.waste));
+    r.extraString = storedValueText(value(c.extra));
+    r.www = storedValueText(value(c.www));
+    for (int i = 0; i < 4; ++i) {
+        r.alternativeUnits[i] = storedValueText(value(c.units[i]));
+        r.alternativeUnitGrams[i] = storedValueNumber(value(c.grams[i]));
+    }
+    for (int slot = 0; slot < kNutrientCount; ++slot) {
+        const QVariant v = value(kFirstNutrientField - 1 + slot);
+        r.nutrients[slot] = isEmptyStoredValue(v) ? kMissingNutrient : storedValueNumber(v);
+    }
+    return r;
+}
 
 } // namespace velmora

@@ -540,9 +540,8 @@ QVariant Table::value(int position) const
     return row ? row->values.at(position) : QVariant();
 }
 
-QString Table::text(int position) const
+QString storedValueText(const QVariant& v)
 {
-    const QVariant v = value(position);
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double)
@@ -550,14 +549,28 @@ QString Table::text(int position) const
     return v.toString();
 }
 
-double Table::number(int position) const
+double storedValueNumber(const QVariant& v)
 {
-    const QVariant v = value(position);
     if (v.isNull())
         return 0;
     if (isNumericVariant(v))
         return v.toDouble();
     return readNumber(v.toString());
+}
+
+bool isEmptyStoredValue(const QVariant& v)
+{
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty());
+}
+
+QString Table::text(int position) const
+{
+    return storedValueText(value(position));
+}
+
+double Table::number(int position) const
+{
+    return storedValueNumber(value(position));
 }
 
 bool Table::isNull(int position) const

@@ -21,6 +21,15 @@ namespace velmora {
 // when the text is not a number.
 std::optional<QVariant> fieldValueFromText(FieldType type, const QString& text);
 
+// The text of a stored value: empty for NULL, a floating-point number in its shortest form.
+QString storedValueText(const QVariant& value);
+
+// The number of a stored value: 0 for NULL, a text read by the lenient number reading.
+double storedValueNumber(const QVariant& value);
+
+// Whether a stored value is empty: NULL, or a text of blanks only.
+bool isEmptyStoredValue(const QVariant& value);
+
 // A cursor over one table stored as its own SQLite file: an index chosen by name gives the
 // order of first/next/last, find by key and find nearest position the cursor, fields of the
 // current row are read by name or by 0-based position, and rows are appended, edited, posted
