@@ -69,9 +69,11 @@ protected:
         QTest::keyClicks(edit, text);
     }
 
-    // Types into a grid cell as a user does: a key starts the editor, Enter ends it. `row` and
-    // `column` count the cells below and beside the grid's fixed headers.
-    void typeInGrid(StringGrid* grid, int row, int column, const QString& text)
+    // Types into a grid cell as a user does: a key starts the editor, Enter ends it unless the
+    // edit is to stay open. `row` and `column` count the cells below and beside the grid's fixed
+    // headers. Returns the editor.
+    QLineEdit* typeInGrid(StringGrid* grid, int row, int column, const QString& text,
+                          bool pressEnter = true)
     {
         grid->setCurrentCell(row, column);
         QTest::keyClick(grid, text.at(0).toLatin1());
@@ -79,8 +81,20 @@ protected:
         for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
             if (e->isVisible())
                 editor = e;
-        ASSERT_NE(editor, nullptr);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return nullptr;
         QTest::keyClicks(editor, text.mid(1));
+        if (pressEnter)
+            QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        return editor;
+    }
+
+    // Ends an edit left open by typeInGrid.
+    void pressEnter(QLineEdit* editor)
+    {
+        ASSERT_NE(editor, nullptr);
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();
     }
@@ -197,8 +211,10 @@ TEST_F(NormWindowsTest, HarrisBenedictShowsTheNeedInEitherUnitAndOkMakesTheNorm)
     EXPECT_EQ(mPrompter.messages(), QStringList{"Uppgifterna ej korrekt ifyllda."});
     EXPECT_TRUE(w->isVisible());
 
-    typeInGrid(grid, 3, 0, "1.3");
+    // The need follows the typing before the cell is left.
+    QLineEdit* editor = typeInGrid(grid, 3, 0, "1.3", false);
     EXPECT_EQ(w->energyField()->text(), "1742");
+    pressEnter(editor);
     EXPECT_EQ(w->bmiField()->text(), "BMI 22.0");
     clickItem(w, "RadioGroup2", 0);
     EXPECT_EQ(w->energyField()->text(), "7289");
@@ -232,9 +248,17 @@ TEST_F(NormWindowsTest, OwnNormShowsTheDayNormTakesTypedValuesAndSavesAStandardN
     EXPECT_EQ(day->columnWidth(2), 2);
     screenshot(w, "FormEgenNorm");
 
-    typeInGrid(w->inputGrid(), 4, 0, "50");
+    // The preview follows every key; a wrong age is said once, when the cell is left.
+    QLineEdit* editor = typeInGrid(w->inputGrid(), 4, 0, "50", false);
     EXPECT_EQ(w->sumField()->text(), "95%");
+    pressEnter(editor);
     typeInGrid(w->inputGrid(), 4, 0, "55");
+    editor = typeInGrid(w->inputGrid(), 1, 0, "4.5", false);
+    EXPECT_TRUE(mPrompter.messages().isEmpty());
+    pressEnter(editor);
+    EXPECT_EQ(mPrompter.messages(), QStringList{"Skriv ålder som ett heltal."});
+    typeInGrid(w->inputGrid(), 1, 0, "50");
+    mPrompter.clearShown();
 
     // A value typed over the computed one counts at "OK" and is what "Spara denna norm" keeps.
     typeInGrid(day, 0, 4, "90");
@@ -279,6 +303,11 @@ TEST_F(NormWindowsTest, PerKgNormPreviewsAChosenRowAtTheWeightAndActivatesIt)
     EXPECT_EQ(model->data(model->index(0, kJ)).toInt(), 122);
     EXPECT_EQ(model->data(model->index(0, kcal)).toInt(), 29);
     EXPECT_EQ(w->dayNormGrid()->text(0), "8540");
+    EXPECT_EQ(w->dayNormGrid()->text(4), "70.0");
+    QLineEdit* editor = typeInGrid(w->inputGrid(), 0, 0, "80", false);
+    EXPECT_EQ(w->dayNormGrid()->text(4), "80.0");
+    pressEnter(editor);
+    typeInGrid(w->inputGrid(), 0, 0, "70");
     EXPECT_EQ(w->dayNormGrid()->text(4), "70.0");
     EXPECT_EQ(in<QPushButton>(w, "ButtonAktivera")->text(), "Aktivera norm: " + name);
     screenshot(w, "FormKgKroppsvikt");

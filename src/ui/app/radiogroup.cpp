@@ -1,6 +1,7 @@
 #include "app/radiogroup.h"
 
 #include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -68,4 +69,18 @@ void RadioGroup::setItemIndex(int index)
 QRadioButton* RadioGroup::button(int index) const
 {
     return qobject_cast<QRadioButton*>(mGroup->button(index));
+}
+
+void RadioGroup::setItemWidget(int index, QWidget* widget)
+{
+    QAbstractButton* b = mGroup->button(index);
+    if (!b)
+        return;
+    const int at = mLayout->indexOf(b);
+    mLayout->removeWidget(b);
+    auto* line = new QHBoxLayout;
+    line->addWidget(b);
+    line->addWidget(widget);
+    line->addStretch(1);
+    mLayout->insertLayout(at, line);
 }

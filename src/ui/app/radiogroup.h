@@ -25,6 +25,8 @@ public:
     void setItemIndex(int index);
     // The radio button of an item, or nullptr.
     QRadioButton* button(int index) const;
+    // Puts a widget on the line of an item, right of its button: an input that belongs to it.
+    void setItemWidget(int index, QWidget* widget);
 
 Q_SIGNALS:
     // The user chose another item.

@@ -1,7 +1,53 @@
 #include "app/stringgrid.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+// Hands every key typed into a cell to the grid, and the end of the edit as well, since the
+// cell already holds the text by then and storing it again would report nothing.
+class LiveEditDelegate : public QStyledItemDelegate
+{
+public:
+    explicit LiveEditDelegate(StringGrid* grid) : QStyledItemDelegate(grid), mGrid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            const QPersistentModelIndex at(index);
+            QObject::connect(line, &QLineEdit::textEdited, line,
+                             [grid = mGrid, at](const QString& text) {
+                                 if (at.isValid())
+                                     grid->storeTyped(at, text);
+                             });
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // Storing a typed key must not put the cursor back at the end of the text.
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        mGrid->mTyping = true;
+        QStyledItemDelegate::setModelData(editor, model, index);
+        mGrid->mTyping = false;
+        mGrid->finishTyped(index);
+    }
+
+private:
+    StringGrid* mGrid;
+};
 
 StringGrid::StringGrid(int rowCount, int columnCount, QWidget* parent, HeaderRow headerRow)
     : QTableWidget(qMax(rowCount - (headerRow == HeaderRow::Fixed ? 1 : 0), 0),
@@ -22,7 +68,7 @@ StringGrid::StringGrid(int rowCount, int columnCount, QWidget* parent, HeaderRow
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!mSetting)
+        if (!mSetting && !mTyping)
             Q_EMIT cellEdited(item->row() + mFirstRow, item->column() + 1, item->text());
     });
 }
@@ -86,4 +132,26 @@ void StringGrid::fitToContents(int valueWidth)
         }
     }
     setFixedWidth(width() + extra);
+}
+
+void StringGrid::setLiveEditing()
+{
+    setItemDelegate(new LiveEditDelegate(this));
+}
+
+void StringGrid::storeTyped(const QModelIndex& index, const QString& text)
+{
+    QTableWidgetItem* it = item(index.row(), index.column());
+    if (!it)
+        return;
+    mTyping = true;
+    it->setText(text);
+    mTyping = false;
+    Q_EMIT cellTyped(index.row() + mFirstRow, index.column() + 1, text);
+}
+
+void StringGrid::finishTyped(const QModelIndex& index)
+{
+    if (const QTableWidgetItem* it = item(index.row(), index.column()))
+        Q_EMIT cellEdited(index.row() + mFirstRow, index.column() + 1, it->text());
 }

@@ -26,15 +26,25 @@ public:
     // Fixes the grid's size as fitToContents() does, with the value columns at least
     // `valueWidth` pixels wide so that typing has room.
     void fitToContents(int valueWidth);
+    // Makes every key typed into a cell count at once: each key is reported by cellTyped and
+    // stored in the cell, and cellEdited follows when the edit is finished.
+    void setLiveEditing();
 
 Q_SIGNALS:
     // The user changed the text of a cell.
     void cellEdited(int row, int column, const QString& text);
+    // A key changed the text of the cell being edited (live editing only).
+    void cellTyped(int row, int column, const QString& text);
 
 private:
+    friend class LiveEditDelegate;
+
     QTableWidgetItem* itemForCell(int row, int column) const;
+    void storeTyped(const QModelIndex& index, const QString& text);
+    void finishTyped(const QModelIndex& index);
 
     int mFirstRow = 1;
     QString mCorner;
     bool mSetting = false;
+    bool mTyping = false;
 };

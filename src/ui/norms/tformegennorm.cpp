@@ -2,6 +2,7 @@
 
 #include "app/radiogroup.h"
 #include "app/session.h"
+#include "app/silentprompter.h"
 #include "norms/daynormgridview.h"
 #include "norms/normcalculators.h"
 
@@ -59,8 +60,14 @@ TFormEgenNorm::TFormEgenNorm(velmora::Session& session, velmora::Prompter& promp
     layout->addStretch(1);
     resize(760, sizeHint().height());
 
-    connect(mStringGrid1, &StringGrid::cellEdited, this, &TFormEgenNorm::inputsEdited);
-    connect(mRadioGroupSex, &RadioGroup::itemClicked, this, &TFormEgenNorm::inputsEdited);
+    // The preview follows every key; what is wrong with the inputs is said when the cell is left.
+    mStringGrid1->setLiveEditing();
+    connect(mStringGrid1, &StringGrid::cellTyped, this, [this] {
+        velmora::SilentPrompter quiet;
+        inputsEdited(quiet);
+    });
+    connect(mStringGrid1, &StringGrid::cellEdited, this, [this] { inputsEdited(mPrompter); });
+    connect(mRadioGroupSex, &RadioGroup::itemClicked, this, [this] { inputsEdited(mPrompter); });
     connect(mStringGrid2, &DayNormGridView::valueEdited, this,
             [this](int column, const QString& text) { calculator().setDayNormText(column, text); });
     connect(mButtonOK, &QPushButton::clicked, this, &TFormEgenNorm::ButtonOKClick);
@@ -75,7 +82,7 @@ velmora::OwnEnergyNormCalculator& TFormEgenNorm::calculator()
     return mSession.normCalculators().ownEnergy();
 }
 
-void TFormEgenNorm::inputsEdited()
+void TFormEgenNorm::inputsEdited(velmora::Prompter& prompter)
 {
     if (mShowing)
         return;
@@ -86,7 +93,7 @@ void TFormEgenNorm::inputsEdited()
     inputs.proteinPercentText = mStringGrid1->cell(2, 1);
     inputs.fatPercentText = mStringGrid1->cell(3, 1);
     inputs.carbohydratePercentText = mStringGrid1->cell(4, 1);
-    calculator().setInputs(inputs, mPrompter);
+    calculator().setInputs(inputs, prompter);
     showState();
 }
 

@@ -42,7 +42,7 @@ protected:
 
 private:
     velmora::OwnEnergyNormCalculator& calculator();
-    void inputsEdited();
+    void inputsEdited(velmora::Prompter& prompter);
     void showState();
 
     velmora::Session& mSession;

@@ -69,6 +69,9 @@ TFormHarris::TFormHarris(velmora::Session& session, velmora::Prompter& prompter,
     layout->addWidget(mMemo1);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
+    // The need follows every key typed into the grid.
+    mStringGrid1->setLiveEditing();
+    connect(mStringGrid1, &StringGrid::cellTyped, this, &TFormHarris::inputsEdited);
     connect(mStringGrid1, &StringGrid::cellEdited, this, &TFormHarris::inputsEdited);
     connect(mRadioGroup1, &RadioGroup::itemClicked, this, &TFormHarris::inputsEdited);
     connect(mRadioGroup2, &RadioGroup::itemClicked, this, [this](int item) {

@@ -3,6 +3,7 @@
 #include "app/prompter.h"
 #include "app/radiogroup.h"
 #include "app/session.h"
+#include "app/silentprompter.h"
 #include "app/stringgrid.h"
 #include "norms/daynormgrid.h"
 #include "norms/ketogeniccalculator.h"
@@ -14,10 +15,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -34,29 +33,6 @@ const char* const kInputLabels[] = {"Ålder",
                                     "Gram protein/kg",
                                     "Ratio (skriv t.ex. 4 för 4:1)",
                                     "Antal måltider per dag"};
-
-// Hands every key typed into an input cell to the grid at once, so the plan follows the typing
-// instead of waiting for the cell to be left.
-class LiveEditDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
-                          const QModelIndex& index) const override
-    {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
-            auto* model = const_cast<QAbstractItemModel*>(index.model());
-            const QPersistentModelIndex at(index);
-            QObject::connect(line, &QLineEdit::textEdited, line, [model, at](const QString& text) {
-                if (at.isValid())
-                    model->setData(at, text, Qt::EditRole);
-            });
-        }
-        return editor;
-    }
-};
 
 } // namespace
 
@@ -76,7 +52,7 @@ TFormKetogen::TFormKetogen(Session& session, Prompter& prompter, QWidget* parent
     for (int r = 0; r < 6; ++r)
         mInputs->setCell(r + 1, 0, QString::fromUtf8(kInputLabels[r]));
     mInputs->horizontalHeader()->hide();
-    mInputs->setItemDelegate(new LiveEditDelegate(mInputs));
+    mInputs->setLiveEditing();
     mResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mResults->setFocusPolicy(Qt::NoFocus);
     for (QTableWidget* g :
@@ -124,8 +100,13 @@ TFormKetogen::TFormKetogen(Session& session, Prompter& prompter, QWidget* parent
     showDayNormTitles();
     resize(760, 330);
 
-    connect(mInputs, &StringGrid::cellEdited, this, [this] { inputsChanged(); });
-    connect(mSex, &RadioGroup::itemClicked, this, [this] { inputsChanged(); });
+    // The plan follows every key; what is wrong with the inputs is said when the cell is left.
+    connect(mInputs, &StringGrid::cellTyped, this, [this] {
+        SilentPrompter quiet;
+        inputsChanged(quiet);
+    });
+    connect(mInputs, &StringGrid::cellEdited, this, [this] { inputsChanged(mPrompter); });
+    connect(mSex, &RadioGroup::itemClicked, this, [this] { inputsChanged(mPrompter); });
     connect(mApply, &QPushButton::clicked, this, &TFormKetogen::Button2Click);
     connect(mDayNorm, &QTableWidget::cellChanged, this, [this](int, int column) {
         if (mSetting)
@@ -145,7 +126,7 @@ KetogenicCalculator& TFormKetogen::ketogenic() const
     return mSession.normCalculators().ketogenic();
 }
 
-void TFormKetogen::inputsChanged()
+void TFormKetogen::inputsChanged(Prompter& prompter)
 {
     if (mSetting)
         return;
@@ -155,7 +136,7 @@ void TFormKetogen::inputsChanged()
                         &in.proteinPerKgText, &in.ratioText,  &in.mealsText};
     for (int r = 0; r < 6; ++r)
         *texts[r] = mInputs->cell(r + 1, 1);
-    ketogenic().setInputs(in, mPrompter);
+    ketogenic().setInputs(in, prompter);
     refresh();
 }
 

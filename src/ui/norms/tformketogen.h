@@ -44,7 +44,7 @@ protected:
 
 private:
     velmora::KetogenicCalculator& ketogenic() const;
-    void inputsChanged();
+    void inputsChanged(velmora::Prompter& prompter);
 
     velmora::Session& mSession;
     velmora::Prompter& mPrompter;

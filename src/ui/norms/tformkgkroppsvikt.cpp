@@ -4,6 +4,7 @@
 
 #include "app/radiogroup.h"
 #include "app/session.h"
+#include "app/silentprompter.h"
 #include "app/stringgrid.h"
 #include "app/tablefielddelegate.h"
 #include "app/tablegrid.h"
@@ -100,10 +101,13 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompte
     actions->addStretch(1);
     auto* top = new QHBoxLayout;
     top->addWidget(mStringGrid1, 0, Qt::AlignTop);
+    mRadioGroup1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
     top->addWidget(mRadioGroup1, 0, Qt::AlignTop);
     top->addSpacing(12);
     top->addLayout(actions);
     top->addWidget(mLabelRDI, 1, Qt::AlignTop);
+    // Once unlocked the note is gone; the space it leaves stays empty.
+    top->addStretch(0);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(mMemo1);
@@ -111,8 +115,14 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompte
     layout->addWidget(mStringGrid2);
     resize(1000, 560);
 
-    connect(mStringGrid1, &StringGrid::cellEdited, this, &TFormKgKroppsvikt::inputsEdited);
-    connect(mRadioGroup1, &RadioGroup::itemClicked, this, &TFormKgKroppsvikt::inputsEdited);
+    // The preview follows every key; what is wrong with the inputs is said when the cell is left.
+    mStringGrid1->setLiveEditing();
+    connect(mStringGrid1, &StringGrid::cellTyped, this, [this] {
+        velmora::SilentPrompter quiet;
+        inputsEdited(quiet);
+    });
+    connect(mStringGrid1, &StringGrid::cellEdited, this, [this] { inputsEdited(mPrompter); });
+    connect(mRadioGroup1, &RadioGroup::itemClicked, this, [this] { inputsEdited(mPrompter); });
     connect(mStringGrid2, &DayNormGridView::valueEdited, this,
             [this](int column, const QString& text) { calculator().setDayNormText(column, text); });
     connect(mGrid, &QAbstractItemView::clicked, this, &TFormKgKroppsvikt::refreshEnergyFields);
@@ -187,7 +197,7 @@ void TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick()
     showState();
 }
 
-void TFormKgKroppsvikt::inputsEdited()
+void TFormKgKroppsvikt::inputsEdited(velmora::Prompter& prompter)
 {
     if (mShowing)
         return;
@@ -195,7 +205,7 @@ void TFormKgKroppsvikt::inputsEdited()
     inputs.sex = mRadioGroup1->itemIndex() == 1 ? Sex::Man : Sex::Woman;
     inputs.weightText = mStringGrid1->cell(0, 1);
     inputs.ageText = mStringGrid1->cell(1, 1);
-    calculator().setInputs(inputs, mPrompter);
+    calculator().setInputs(inputs, prompter);
     refreshEnergyFields();
     showState();
 }

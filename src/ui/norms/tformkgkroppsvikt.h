@@ -55,7 +55,7 @@ private:
     velmora::PerKgNormCalculator& calculator();
     void openModel();
     void refreshEnergyFields();
-    void inputsEdited();
+    void inputsEdited(velmora::Prompter& prompter);
     void showState();
 
     velmora::Session& mSession;

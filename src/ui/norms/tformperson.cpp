@@ -27,6 +27,7 @@ int scaleX(double bmi)
     return int(centreAt18_5 + (bmi - 18.5) * 18.0 + 0.5);
 }
 
+constexpr int kSpecialSickLevel = 3;
 constexpr int kBandTop = 30;
 constexpr int kBandHeight = 26;
 constexpr int kScaleHeight = 76;
@@ -146,9 +147,8 @@ TFormPerson::TFormPerson(velmora::Session& session, velmora::Prompter& prompter,
     healthyEnergy->addWidget(mLabelBMRFriska);
     healthyEnergy->addWidget(mEditBMrFriska);
     healthyEnergy->addStretch(1);
-    auto* special = new QHBoxLayout;
-    special->addWidget(mEditSjuk);
-    special->addStretch(1);
+    // The special level is typed beside its item "Special, BMR=".
+    mRGSjuk->setItemWidget(kSpecialSickLevel, mEditSjuk);
     auto* top = new QHBoxLayout;
     top->addWidget(mRadioGroupSex, 0, Qt::AlignTop);
     top->addSpacing(12);
@@ -170,7 +170,6 @@ TFormPerson::TFormPerson(velmora::Session& session, velmora::Prompter& prompter,
     layout->addWidget(mRGFritid);
     layout->addLayout(healthyEnergy);
     layout->addWidget(mRGSjuk);
-    layout->addLayout(special);
     layout->addSpacing(6);
     layout->addLayout(need);
     layout->addWidget(mScale);
@@ -243,7 +242,6 @@ void TFormPerson::showState()
     mLabelBMRFriska->setVisible(!in.sick);
     mEditBMrFriska->setVisible(!in.sick);
     mRGSjuk->setVisible(in.sick);
-    mEditSjuk->setVisible(in.sick);
     mRGArbete->setEnabled(estimate.adultGroupsEnabled);
     mRGFritid->setEnabled(estimate.adultGroupsEnabled);
     mEditKcalBehov->setText(estimate.needText);
