@@ -129,7 +129,7 @@ TEST_F(ActivityWindowsTest, ActivitiesWindowMakesTheActivityNormAndShowsTheDay)
     EXPECT_EQ(in<QLineEdit>(w, "EditBMR")->text(), "7560");
     EXPECT_EQ(in<QLabel>(w, "LabelBMR")->text(), "Grundförbrukn. kJ");
     auto* chart = in<QChartView>(w, "ChartAktiv");
-    EXPECT_EQ(chart->chart()->title(), "Dagens intag och förbruktning av energi, kcal");
+    EXPECT_EQ(chart->chart()->title(), "Dagens intag och förbruktning av energi, kJ");
     screenshot(w, "FormAktiv");
 
     in<QPushButton>(w, "ButtonTabort")->click();

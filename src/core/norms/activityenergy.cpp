@@ -157,7 +157,8 @@ ActivityChart activityChart(const ActivityDay& day, float intakeKcal, float inta
                             EnergyUnit unit)
 {
     ActivityChart chart;
-    chart.title = QStringLiteral("Dagens intag och förbruktning av energi, kcal");
+    // The bars are drawn in the chosen unit, so the title names that unit.
+    chart.title = QStringLiteral("Dagens intag och förbruktning av energi, ") + unitName(unit);
     chart.intakeLabel = QStringLiteral("Intag");
     chart.expenditureLabel = QStringLiteral("Förbrukn.");
     chart.intake = unit == EnergyUnit::Kj ? intakeKj : intakeKcal;

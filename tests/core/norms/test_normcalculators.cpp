@@ -216,6 +216,11 @@ TEST_F(NormCalculatorsTest, EveryActivityChangeMakesTheActivityNormActive)
     EXPECT_EQ(mSession->norm().title(), "Kvinna 15 år, 55 kg.  1417 kcal/dag");
     EXPECT_EQ(activities.chart().intake, 500.0f);
     EXPECT_EQ(activities.chart().bmr, 1417.0f);
+    EXPECT_EQ(activities.chart().title, "Dagens intag och förbruktning av energi, kcal");
+    activities.setUnit(EnergyUnit::Kj);
+    EXPECT_NEAR(activities.chart().bmr, 1417.0f * 4.184f, 0.5f);
+    EXPECT_EQ(activities.chart().title, "Dagens intag och förbruktning av energi, kJ");
+    activities.setUnit(EnergyUnit::Kcal);
 
     const int sleep = catalogueIndex(activities, "Sova");
     ASSERT_GE(sleep, 0);
