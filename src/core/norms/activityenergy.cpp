@@ -11,7 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLastStandardSlot = 50;
 constexpr float kMinutesPerDay = 1440.0f;
 
 struct BmrBand
@@ -97,9 +96,8 @@ ActiveNorm activityNorm(const ActiveNorm& previous, const ActivityInputs& inputs
     if (standardRow) {
         norm.setNumber(standardRow->number);
         norm.setName(standardRow->name);
-        for (int s = 0; s <= kLastStandardSlot; ++s)
-            values[s] = standardRow->values[s];
     }
+    copyStandardSlots(standardRow, values);
     setEnergyNeed(values, day.expenditureKcal, shares, EnergyGivers::WithFattyAcids);
     norm.setValues(values);
     norm.setKind(normkind::activities());

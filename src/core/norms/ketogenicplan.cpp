@@ -12,7 +12,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLastStandardSlot = 50;
 constexpr int kOlderFileThreshold = 103;
 constexpr int kDistributedMeals = 5;
 
@@ -66,9 +65,7 @@ KetogenicComputation computeKetogenic(const KetogenicInputs& in,
     }
     out.computed = true;
     out.plan = ketogenicPlan(in);
-    if (standardRow)
-        for (int s = 0; s <= kLastStandardSlot; ++s)
-            out.values[s] = standardRow->values[s];
+    copyStandardSlots(standardRow, out.values);
     out.values[slot::kEnergyKcal] = out.plan.kcal;
     out.values[slot::kEnergyKj] = float(double(out.plan.kcal) * kKjPerKcal);
     out.values[slot::kProtein] = out.plan.protein;

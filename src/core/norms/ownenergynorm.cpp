@@ -14,7 +14,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLastStandardSlot = 50;
 constexpr int kFileLineCount = 103;
 constexpr int kNormNameCapacity = 100;
 constexpr int kFirstValuePosition = kFirstNutrientField - 1;
@@ -46,9 +45,7 @@ OwnEnergyPreview ownEnergyPreview(const OwnEnergyNormInputs& in,
     out.sumText = formatFixed(double(protein) + fat + carbohydrate, 0) + QLatin1Char('%');
     if (ownEnergyAgeBelowChildRows(*age))
         out.messages << ownenergytext::vitaminsFromTwoYears();
-    if (standardRow)
-        for (int s = 0; s <= kLastStandardSlot; ++s)
-            out.values[s] = standardRow->values[s];
+    copyStandardSlots(standardRow, out.values);
     IdealShares shares;
     shares.protein = protein;
     shares.fat = fat;

@@ -14,7 +14,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kLastStandardSlot = 50;
 constexpr int kFileLineCount = 100;
 constexpr float kNoPerKgValue = 0.00001f;
 constexpr int kFirstValuePosition = kFirstNutrientField - 1;
@@ -92,9 +91,7 @@ PerKgPreview perKgPreview(const PerKgNormInputs& in, const NormRow& perKgRow,
         return out;
     }
     out.computed = true;
-    if (standardRow)
-        for (int s = 0; s <= kLastStandardSlot; ++s)
-            out.values[s] = standardRow->values[s];
+    copyStandardSlots(standardRow, out.values);
     out.dayNorm = dayNormTexts(out.values, catalogue);
     for (int s = 0; s < kNutrientCount; ++s) {
         if (!(perKgRow.values[s] > kNoPerKgValue))

@@ -17,7 +17,6 @@ constexpr float kLeisureAdjustments[kPersonalGroupItemCount] = {-150.0f, 0.0f, 2
 constexpr float kSickLevels[kSpecialSickLevel] = {120.0f, 140.0f, 170.0f};
 
 // Slots taken from the standard row: energy up to and including selenium.
-constexpr int kLastStandardSlot = 50;
 
 bool isGroupItem(int item)
 {
@@ -128,9 +127,8 @@ ActiveNorm personalNorm(const ActiveNorm& previous, const PersonalNormInputs& in
     if (standardRow) {
         norm.setNumber(standardRow->number);
         norm.setName(standardRow->name);
-        for (int s = 0; s <= kLastStandardSlot; ++s)
-            values[s] = standardRow->values[s];
     }
+    copyStandardSlots(standardRow, values);
     const float kcal = estimatePersonalNorm(inputs).energyKcal;
     setEnergyNeed(values, kcal, shares, EnergyGivers::WithFattyAcids);
     norm.setValues(values);

@@ -125,4 +125,13 @@ std::optional<NormRow> standardRowOrCurrent(NormTable& table, int number)
     return table.currentRow();
 }
 
+void copyStandardSlots(const std::optional<NormRow>& row, NutrientValues& values)
+{
+    constexpr int kLastStandardSlot = 50;
+    if (!row)
+        return;
+    for (int s = 0; s <= kLastStandardSlot; ++s)
+        values[s] = row->values[s];
+}
+
 } // namespace velmora

@@ -50,4 +50,9 @@ int ketogenicRowNumber(Sex sex, int age);
 // table stands on (nullopt when the table is empty or not open).
 std::optional<NormRow> standardRowOrCurrent(NormTable& table, int number);
 
+// Copies what the norm windows take from a standard row into `values`: slots 0 to 50 (energy,
+// energy givers, vitamins and minerals; not the amino acids or the reserve slots). Nothing
+// changes when there is no row.
+void copyStandardSlots(const std::optional<NormRow>& row, NutrientValues& values);
+
 } // namespace velmora

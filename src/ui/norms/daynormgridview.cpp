@@ -41,8 +41,8 @@ void DayNormGridView::setTitles(const QStringList& titles)
         setCell(0, c + 1, titles.at(c));
         // The short names must be readable whole; water and ash stay narrow.
         if (c != kWaterSlot && c != kAshSlot)
-            setColumnWidth(
-                c, qMax(kValueColumnWidth, metrics.horizontalAdvance(titles.at(c)) + 12));
+            setColumnWidth(c,
+                           qMax(kValueColumnWidth, metrics.horizontalAdvance(titles.at(c)) + 12));
     }
 }
 

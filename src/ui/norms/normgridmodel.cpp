@@ -6,6 +6,7 @@
 #include "nutrients/tablelayout.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSqlDatabase>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -50,4 +51,14 @@ void showNormGridModel(QTableView* grid, QSqlTableModel* model)
     const QList<int> shown = velmora::normGridFieldPositions();
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnHidden(c, !shown.contains(c));
+}
+
+void setUpNormGrid(QTableView* grid)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setSelectionBehavior(QAbstractItemView::SelectItems);
+    grid->setAlternatingRowColors(true);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->hide();
 }

@@ -21,5 +21,9 @@ QSqlTableModel* openNormGridModel(velmora::NormTable& table, const QString& conn
 // Deletes the model and closes and removes its connection.
 void closeNormGridModel(QSqlTableModel*& model, const QString& connectionName);
 
+// Makes a grid of norm rows read-only until unlocked, one cell chosen at a time, with rows
+// striped and no row numbers (the norm number is the row's name).
+void setUpNormGrid(QTableView* grid);
+
 // Shows the model in the grid with typed field editing and only the columns a norm grid shows.
 void showNormGridModel(QTableView* grid, QSqlTableModel* model);

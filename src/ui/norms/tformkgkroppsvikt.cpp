@@ -68,12 +68,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompte
     mLabelRDI->setPalette(labelPalette);
     mLabelRDI->setWordWrap(true);
 
-    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    mGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    mGrid->setAlternatingRowColors(true);
-    mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 6);
-    mGrid->verticalHeader()->hide();
+    setUpNormGrid(mGrid);
     openModel();
     // No language set covers this window: its norms rest on Swedish tables.
     setWindowTitle(QStringLiteral("Normer per kg kroppsvikt"));

@@ -71,13 +71,7 @@ TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWi
 {
     mGrid->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
     mButton1->setObjectName(QStringLiteral("Button1"));
-    mGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    mGrid->setSelectionBehavior(QAbstractItemView::SelectItems);
-    mGrid->setAlternatingRowColors(true);
-    mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 6);
-    // The norm number is the row's name; row counts beside it would only confuse.
-    mGrid->verticalHeader()->hide();
+    setUpNormGrid(mGrid);
     openModel();
 
     auto* top = new QHBoxLayout;
