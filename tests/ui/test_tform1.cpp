@@ -103,6 +103,14 @@ TEST_F(MainWindowTest, AnUnreadableLanguageTableStopsTheStartUpBeforeTheSearch)
     EXPECT_TRUE(foodList()->item(foodList()->count() - 1)->text().startsWith("Ingen träff på"));
 }
 
+TEST_F(MainWindowTest, AMissingActivityCatalogueIsSaidAtStartAndTheProgramGoesOn)
+{
+    ASSERT_TRUE(QFile::remove(mDir.filePath("aktiv.txt")));
+    start();
+    EXPECT_EQ(mPrompter.messages(), QStringList{"Kan ej öppna aktiv.txt"});
+    EXPECT_TRUE(form().isVisible());
+}
+
 TEST_F(MainWindowTest, ViewButtonShowsAndHidesExactlyTheListedControls)
 {
     start();

@@ -162,12 +162,14 @@ bool ActivityCalculator::loadList(const QString& path, Prompter& prompter)
     if (bytes) {
         read = readActivityListFile(*bytes, mInputs);
     }
-    if (!read)
+    if (!read) {
+        // What was read stays in the list, but the norm is not made from a broken list: a
+        // calculation being opened keeps the norm it was saved with.
         prompter.inform(activitytext::cannotOpen());
-    // Whatever was read is shown and counted, as the rows are in the list now.
-    if (bytes)
-        recompute();
-    return read;
+        return false;
+    }
+    recompute();
+    return true;
 }
 
 bool ActivityCalculator::saveListAs(Prompter& prompter) const

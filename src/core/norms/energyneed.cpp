@@ -29,9 +29,4 @@ QString personNormTitle(Sex sex, const QString& ageText, const QString& weightTe
            QStringLiteral(" kg.  ") + formatFixed(kcal, 0) + QStringLiteral(" kcal/dag");
 }
 
-QString normCaption(const QString& title)
-{
-    return QStringLiteral("Norm: ") + title;
-}
-
 } // namespace velmora

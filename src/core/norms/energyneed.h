@@ -30,7 +30,4 @@ void setEnergyNeed(NutrientValues& values, float kcal, const IdealShares& shares
 // " år, ", the weight text, " kg.  ", the kcal as a whole number and " kcal/dag".
 QString personNormTitle(Sex sex, const QString& ageText, const QString& weightText, float kcal);
 
-// The main window caption for a norm title that does not name itself a norm: "Norm: " + title.
-QString normCaption(const QString& title);
-
 } // namespace velmora

@@ -1,9 +1,11 @@
 #include "norms/normcalculators.h"
 
-#include "app/scriptedprompter.h"
 #include "app/session.h"
+#include "app/silentprompter.h"
 #include "files/normsidefiles.h"
 #include "nutrients/tablelayout.h"
+
+#include <QFileInfo>
 
 namespace velmora {
 
@@ -21,7 +23,7 @@ QStringList NormCalculators::start()
     if (!mPerKg.openTable())
         problems << cannotOpenNormFile(tableFileName(perKgNormTableName()));
     // The defaults preview without a message; nobody is there to read one at start anyway.
-    ScriptedPrompter quiet;
+    SilentPrompter quiet;
     mOwnEnergy.preview(quiet);
     return problems;
 }
@@ -45,16 +47,23 @@ bool NormCalculators::writeSideFile(const QString& kind, const QString& path, Pr
 
 bool NormCalculators::readSideFile(const QString& kind, const QString& path, Prompter& prompter)
 {
+    // The personal, own and per-kg inputs say when their file cannot be read; an unreadable
+    // Harris-Benedict file is passed over without a word.
+    const auto reported = [&](bool read) {
+        if (!read)
+            prompter.inform(cannotOpenNormFile(QFileInfo(path).fileName()));
+        return read;
+    };
     if (kind == normkind::personal())
-        return mPersonal.loadSideFile(path);
+        return reported(mPersonal.loadSideFile(path));
     if (kind == normkind::activities())
         return mActivities.loadList(path, prompter);
     if (kind == normkind::harrisBenedict())
         return mHarrisBenedict.loadSideFile(path);
     if (kind == normkind::ownEnergy())
-        return mOwnEnergy.loadSideFile(path);
+        return reported(mOwnEnergy.loadSideFile(path));
     if (kind == normkind::perKgBodyWeight())
-        return mPerKg.loadSideFile(path);
+        return reported(mPerKg.loadSideFile(path));
     if (kind == normkind::ketogenic())
         return mKetogenic.loadSideFile(path, prompter);
     return false;

@@ -23,6 +23,7 @@ bool PerKgNormCalculator::updateEnergyFields()
 bool PerKgNormCalculator::chooseRow(int number, Prompter& prompter)
 {
     updateEnergyFields();
+    mCurrentNumber = number;
     const auto row = mTable.findRow(number);
     if (!row)
         return false;
@@ -45,8 +46,8 @@ void PerKgNormCalculator::setDayNormText(int column, const QString& text)
 void PerKgNormCalculator::preview(Prompter& prompter)
 {
     updateEnergyFields();
-    // Read again: the energy fields of the chosen row may just have been rewritten.
-    std::optional<NormRow> row = mChosenRow ? mTable.findRow(mChosenRow->number) : std::nullopt;
+    // Read again: the energy fields of the row may just have been rewritten.
+    std::optional<NormRow> row = mCurrentNumber ? mTable.findRow(*mCurrentNumber) : std::nullopt;
     if (!row)
         row = mTable.currentRow();
     if (row)

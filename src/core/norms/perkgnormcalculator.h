@@ -36,15 +36,19 @@ public:
 
     // A cell click in the table grid: rewrites the kJ and kcal fields of every per-kg row.
     bool updateEnergyFields();
-    // A double-click on a table row: previews that per-kg norm, which becomes the chosen one
-    // when the preview is computed. False when the table has no row with that number.
+    // A click on a table row: the weight and age now preview that per-kg norm.
+    void setCurrentRow(int number) { mCurrentNumber = number; }
+    // A double-click on a table row: makes it the current row and previews that per-kg norm,
+    // which becomes the chosen one when the preview is computed. False when the table has no
+    // row with that number.
     bool chooseRow(int number, Prompter& prompter);
     // A key in the weight or age cell or a change of sex: takes the inputs (the day-norm grid
-    // as it stands) and previews the chosen per-kg norm.
+    // as it stands) and previews the current row's per-kg norm.
     void setInputs(const PerKgNormInputs& inputs, Prompter& prompter);
     // Typing in the day-norm grid's value row: the text counts at activation.
     void setDayNormText(int column, const QString& text);
-    // The preview of the chosen per-kg norm (the table's current row before one is chosen).
+    // The preview of the per-kg norm of the current row (the table's own current row before
+    // one is clicked).
     void preview(Prompter& prompter);
 
     // "Aktivera vald norm.": makes the day norm active under the chosen per-kg norm's name (the
@@ -69,6 +73,7 @@ private:
     NormTable mTable;
     PerKgNormInputs mInputs;
     std::optional<NormRow> mChosenRow;
+    std::optional<int> mCurrentNumber;
     QString mActivateCaption;
     QString mWindowCaption;
 };

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -59,5 +60,15 @@ QString DialogPrompter::chooseOpenFile(const QString& title, const QString& dire
 QString DialogPrompter::chooseSaveFile(const QString& title, const QString& directory,
                                        const QString& filter)
 {
-    return QFileDialog::getSaveFileName(mParent, title, directory, filter);
+    QFileDialog dialog(mParent, title, directory, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without the extension gets it before the dialog asks about overwriting, so
+    // the question is about the file that will be written.
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    const QRegularExpressionMatch found = extension.match(filter);
+    if (found.hasMatch())
+        dialog.setDefaultSuffix(found.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }

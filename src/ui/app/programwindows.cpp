@@ -1,5 +1,6 @@
 #include "app/programwindows.h"
 
+#include "app/prompter.h"
 #include "app/session.h"
 #include "app/tform1.h"
 #include "norms/tformaktiv.h"
@@ -33,6 +34,9 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormKetogen>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
+    // A norm file that could not be opened leaves its window empty; say which one it was.
+    for (const QString& problem : session.normStartProblems())
+        ask.inform(problem);
     mMain->finishStartup();
 }
 

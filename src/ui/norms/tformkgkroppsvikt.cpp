@@ -121,6 +121,13 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompte
     connect(mStringGrid2, &DayNormGridView::valueEdited, this,
             [this](int column, const QString& text) { calculator().setDayNormText(column, text); });
     connect(mGrid, &QAbstractItemView::clicked, this, &TFormKgKroppsvikt::refreshEnergyFields);
+    if (mModel)
+        connect(mGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current) {
+                    if (current.isValid())
+                        calculator().setCurrentRow(
+                            mModel->data(mModel->index(current.row(), 0), Qt::EditRole).toInt());
+                });
     connect(mGrid, &QAbstractItemView::doubleClicked, this,
             &TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick);
     connect(mButtonAktivera, &QPushButton::clicked, this, &TFormKgKroppsvikt::ButtonAktiveraClick);

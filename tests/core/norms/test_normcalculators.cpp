@@ -269,3 +269,43 @@ TEST_F(NormCalculatorsTest, OwnNormSavedAsANewStandardNorm)
     EXPECT_EQ(table.text(1), "Min egen norm");
     EXPECT_EQ(table.number(kFirstNutrientField), 2180.0);
 }
+
+// The weight and age preview the row the user last clicked in the table, and the activation
+// names that row, not the one double-clicked before.
+TEST_F(NormCalculatorsTest, PerKgPreviewFollowsTheClickedRow)
+{
+    PerKgNormCalculator& perKg = calculators().perKg();
+    ASSERT_TRUE(perKg.chooseRow(1, mPrompter));
+    const auto third = perKg.table().findRow(3);
+    ASSERT_TRUE(third.has_value());
+    perKg.setCurrentRow(3);
+    PerKgNormInputs in = perKg.inputs();
+    in.weightText = "80";
+    perKg.setInputs(in, mPrompter);
+    EXPECT_EQ(perKg.activateCaption(), "Aktivera norm: " + third->name);
+    ASSERT_TRUE(perKg.activate(mPrompter));
+    EXPECT_EQ(mPrompter.messages().last(), "Normen " + third->name + " vald");
+}
+
+// A side file that cannot be read leaves the norm of the calculation being opened as it was
+// saved; the personal, own and per-kg inputs say so, the Harris-Benedict inputs stay silent.
+TEST_F(NormCalculatorsTest, UnreadableSideFilesKeepTheNorm)
+{
+    const auto write = [this](const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    write("a.akt", "35\r\n80\r\nx\r\n");
+    write("a.pers", "Man\r\n40\r\n80\r\n180\r\nx\r\n");
+    write("a.harris", "");
+    const ActiveNorm before = mSession->norm();
+    NormCalculators& c = calculators();
+    EXPECT_FALSE(c.readSideFile(normkind::activities(), path("a.akt"), mPrompter));
+    EXPECT_FALSE(c.readSideFile(normkind::personal(), path("a.pers"), mPrompter));
+    EXPECT_FALSE(c.readSideFile(normkind::harrisBenedict(), path("a.harris"), mPrompter));
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Kan ej öppna aktivitetslistan", "Kan ej öppna a.pers"}));
+    EXPECT_EQ(mSession->norm().values(), before.values());
+    EXPECT_EQ(mSession->norm().kind(), before.kind());
+}
