@@ -111,6 +111,24 @@ TEST_F(MainWindowTest, AMissingActivityCatalogueIsSaidAtStartAndTheProgramGoesOn
     EXPECT_TRUE(form().isVisible());
 }
 
+TEST_F(MainWindowTest, ADayNotSplitIntoMealsHasOneWideMealButton)
+{
+    start();
+    auto* first = child<QToolButton>("SpeedButton1");
+    const int splitWidth = first->width();
+    mSession.setDaySplit(false);
+    EXPECT_EQ(first->text(), "Hela dagen");
+    EXPECT_EQ(first->width(), 374);
+    for (const char* other : {"SpeedButton2", "SpeedButton4", "SpeedButton16"})
+        EXPECT_TRUE(child<QToolButton>(other)->isHidden()) << other;
+    EXPECT_GT(child<QComboBox>("ComboBox1")->x(), first->geometry().right());
+
+    mSession.setDaySplit(true);
+    EXPECT_EQ(first->text(), "Frukost");
+    EXPECT_EQ(first->width(), splitWidth);
+    EXPECT_FALSE(child<QToolButton>("SpeedButton16")->isHidden());
+}
+
 TEST_F(MainWindowTest, ViewButtonShowsAndHidesExactlyTheListedControls)
 {
     start();
@@ -316,6 +334,12 @@ TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
     EXPECT_TRUE(mSession.calculation().isModified());
     EXPECT_EQ(mPrompter.texts(),
               QStringList({"Vill du spara denna beräkning innan en ny startas?"}));
+
+    // Yes with the file dialog cancelled saves nothing, so the window stays too.
+    mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
+    mPrompter.answerFile(QString());
+    EXPECT_FALSE(form().close());
+    EXPECT_TRUE(mSession.calculation().isModified());
 
     mPrompter.answerYesNoCancel(Prompter::Answer::No);
     EXPECT_TRUE(form().close());

@@ -9,8 +9,8 @@ AppSettings AppSettings::load(const QString& iniPath)
     QSettings ini(iniPath, QSettings::IniFormat);
     AppSettings s;
     s.defaultPassword = ini.value(QStringLiteral("lock/default_password")).toString();
-    s.nationalFoodPageBase = ini.value(QStringLiteral("links/national_food_page")).toString();
-    s.productPageBase = ini.value(QStringLiteral("links/product_page")).toString();
+    s.nationalFoodSite = ini.value(QStringLiteral("links/national_food_site")).toString();
+    s.productSite = ini.value(QStringLiteral("links/product_site")).toString();
     return s;
 }
 

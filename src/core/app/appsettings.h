@@ -12,16 +12,20 @@ struct AppSettings
     // Password of the editing lock when losenord.txt is missing, and the fixed password of the
     // locks that ignore losenord.txt.
     QString defaultPassword;
-    // Base address of the food agency's food pages; the food number is appended.
-    QString nationalFoodPageBase;
-    // Base address of the commercial product database's article pages; the GTIN is appended.
-    QString productPageBase;
+    // Web site of the food agency (scheme and host, ending in "/"); the path of its food pages
+    // is the program's.
+    QString nationalFoodSite;
+    // Web site of the commercial product database, likewise.
+    QString productSite;
 
     // Reads the settings from the ini file at the given path.
     static AppSettings load(const QString& iniPath);
 };
 
 // File name of the installation settings in the working directory.
-inline QString appSettingsFileName() { return QStringLiteral("velmora.ini"); }
+inline QString appSettingsFileName()
+{
+    return QStringLiteral("velmora.ini");
+}
 
 } // namespace velmora

@@ -316,9 +316,10 @@ CellCommit MealEditor::commitCell(const QString& text, CommitKey key, Prompter& 
             row.timeSlot = slot;
             for (int later = r + 1; later <= kLastRow; ++later) {
                 MealRow& next = calc.editRow(day, meal, later);
+                // Empty rows take the slot too: a food put there later keeps the time text, and
+                // its slot must say the same hour.
                 next.timeText = time;
-                if (next.isInUse())
-                    next.timeSlot = slot;
+                next.timeSlot = slot;
             }
             calc.setModified(true);
             result.changed = true;

@@ -421,10 +421,10 @@ AmountLine parseAmountLine(QStringView line)
     }
     parts.grams = line.left(slash).toString();
     const qsizetype at = line.indexOf(QLatin1Char('@'), slash + 1);
-    if (at < 0) {
-        parts.unitWeight = line.mid(slash + 1).toString();
+    // The unit weight stands between "/" and "@"; without an "@" there is none, and the
+    // register's unit weight applies.
+    if (at < 0)
         return parts;
-    }
     parts.unitWeight = line.mid(slash + 1, at - slash - 1).toString();
     const QStringView rest = line.mid(at + 1);
     const qsizetype amp = rest.indexOf(QLatin1Char('&'));

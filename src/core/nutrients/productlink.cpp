@@ -9,23 +9,14 @@ namespace velmora {
 
 namespace {
 
-bool isAllDigits(const QString& s)
+// The site comes from the settings file, the page from the program and the value from table
+// data; the value is encoded so that it stays one piece of the query whatever it holds.
+QString joined(const QString& site, const char* page, const QString& value)
 {
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return true;
-}
-
-// The base comes from the settings file and the tail from table data; the tail is encoded so
-// that it stays one piece of the path whatever it holds.
-QString joined(const QString& base, const QString& tail)
-{
-    if (base.isEmpty() || tail.isEmpty())
+    if (site.isEmpty() || value.isEmpty())
         return {};
-    const QString address = base + QString::fromLatin1(QUrl::toPercentEncoding(tail));
+    const QString address =
+        site + QLatin1String(page) + QString::fromLatin1(QUrl::toPercentEncoding(value));
     return isSafeWebAddress(address) ? address : QString();
 }
 
@@ -56,8 +47,8 @@ QString gtinOfCommercialCode(const QString& code)
 {
     if (!code.startsWith(QLatin1String("dab")))
         return {};
-    const QString digits = code.mid(3);
-    return isAllDigits(digits) ? digits.rightJustified(14, QLatin1Char('0')) : QString();
+    const QString rest = code.mid(3);
+    return rest.isEmpty() ? QString() : rest.rightJustified(14, QLatin1Char('0'));
 }
 
 QString foodNumberOfNationalCode(const QString& code)
@@ -70,9 +61,11 @@ QString productPageAddress(const QString& code, const FoodRegisters& registers,
                            const AppSettings& settings)
 {
     if (code.startsWith(QLatin1String("dab")))
-        return joined(settings.productPageBase, gtinOfCommercialCode(code));
+        return joined(settings.productSite,
+                      "PublicDb/PublicArticle.aspx?typ=PB&GTIN=", gtinOfCommercialCode(code));
     if (registers.findFoodIn(code, {kNationalRegister}))
-        return joined(settings.nationalFoodPageBase, foodNumberOfNationalCode(code));
+        return joined(settings.nationalFoodSite,
+                      "Naringssok/Naringsamnen.aspx?livsmedelsId=", foodNumberOfNationalCode(code));
     if (const auto product = registers.findFoodIn(code, {kManufacturerRegister}))
         return webAddressFromField(product->www);
     return {};

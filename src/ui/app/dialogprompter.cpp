@@ -1,10 +1,13 @@
 #include "app/dialogprompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -13,21 +16,33 @@ QString boxTitle()
     return QApplication::applicationName();
 }
 
+// A message during start-up would open under the loading window, which stays on top, and the
+// program would seem to hang: the loading window steps aside first.
+void hideLoadingWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen)
+            w->hide();
+}
+
 } // namespace
 
 void DialogPrompter::inform(const QString& text)
 {
+    hideLoadingWindow();
     QMessageBox::information(mParent, boxTitle(), text);
 }
 
 bool DialogPrompter::askYesNo(const QString& question)
 {
+    hideLoadingWindow();
     return QMessageBox::question(mParent, boxTitle(), question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 velmora::Prompter::Answer DialogPrompter::askYesNoCancel(const QString& question)
 {
+    hideLoadingWindow();
     switch (QMessageBox::question(mParent, boxTitle(), question,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                   QMessageBox::Yes)) {
@@ -43,6 +58,7 @@ velmora::Prompter::Answer DialogPrompter::askYesNoCancel(const QString& question
 std::optional<QString> DialogPrompter::askText(const QString& caption, const QString& label,
                                                const QString& initial)
 {
+    hideLoadingWindow();
     bool ok = false;
     const QString text =
         QInputDialog::getText(mParent, caption, label, QLineEdit::Normal, initial, &ok);
@@ -54,12 +70,14 @@ std::optional<QString> DialogPrompter::askText(const QString& caption, const QSt
 QString DialogPrompter::chooseOpenFile(const QString& title, const QString& directory,
                                        const QString& filter)
 {
+    hideLoadingWindow();
     return QFileDialog::getOpenFileName(mParent, title, directory, filter);
 }
 
 QString DialogPrompter::chooseSaveFile(const QString& title, const QString& directory,
                                        const QString& filter)
 {
+    hideLoadingWindow();
     QFileDialog dialog(mParent, title, directory, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without the extension gets it before the dialog asks about overwriting, so
@@ -70,5 +88,20 @@ QString DialogPrompter::chooseSaveFile(const QString& title, const QString& dire
         dialog.setDefaultSuffix(found.captured(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    // A name typed with another extension is written under the filter's extension; the dialog
+    // asked about the typed name, so the file that will really be replaced is asked about here.
+    const QFileInfo typed(chosen);
+    if (found.hasMatch() && typed.suffix().compare(found.captured(1), Qt::CaseInsensitive) != 0) {
+        const QString written =
+            typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + found.captured(1));
+        if (QFileInfo::exists(written) &&
+            QMessageBox::question(mParent, boxTitle(),
+                                  QStringLiteral("%1 finns redan.\nVill du ersätta den?")
+                                      .arg(QDir::toNativeSeparators(written)),
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return {};
+    }
+    return chosen;
 }

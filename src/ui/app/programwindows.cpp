@@ -13,6 +13,7 @@
 #include "norms/tformnorm.h"
 #include "norms/tformperson.h"
 #include "norms/tformveckoaktiv.h"
+#include "nutrients/foodindex.h"
 #include "nutrients/tformnvval.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
@@ -34,8 +35,10 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormKetogen>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
-    // A norm file that could not be opened leaves its window empty; say which one it was.
-    for (const QString& problem : session.normStartProblems())
+    // A register larger than its search index lists only part of its foods, and a norm file
+    // that could not be opened leaves its window empty: say which.
+    for (const QString& problem :
+         session.foodIndex().capacityMessages() + session.normStartProblems())
         ask.inform(problem);
     mMain->finishStartup();
 }

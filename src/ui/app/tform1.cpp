@@ -46,6 +46,8 @@ namespace {
 // The design's client area.
 constexpr int kClientWidth = 829;
 constexpr int kClientHeight = 565;
+// The only meal button of a day not split into meals.
+constexpr int kWholeDayButtonWidth = 374;
 // Where the lower half (chart controls and charts) begins.
 constexpr int kChartTop = 288;
 
@@ -614,7 +616,7 @@ void TForm1::layoutRows()
         QList<int> needs;
         for (const char* name : names) {
             QWidget* w = mCentral->findChild<QWidget*>(QString::fromLatin1(name));
-            if (!w)
+            if (!w || w->isHidden())
                 continue;
             if (!w->property("designWidth").isValid())
                 w->setProperty("designWidth", w->width());
@@ -654,7 +656,12 @@ void TForm1::layoutRows()
     row({"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton12",
          "SpeedButton13", "SpeedButton14", "SpeedButton15", "SpeedButton16"},
         0, 0, daySelectorLeft - 4);
-    mDaySelector->move(std::min(daySelectorLeft, mMealButtons.last()->geometry().right() + 5),
+    QToolButton* first = mMealButtons.front();
+    if (mMealButtons.last()->isHidden())
+        first->setGeometry(first->x(), first->y(),
+                           std::min(kWholeDayButtonWidth, daySelectorLeft - 4), first->height());
+    QToolButton* lastShown = mMealButtons.last()->isHidden() ? first : mMealButtons.last();
+    mDaySelector->move(std::min(daySelectorLeft, lastShown->geometry().right() + 5),
                        mDaySelector->y());
     row({"CheckBoxSvensk", "CheckBoxNorsk", "CheckBoxDansk", "CheckBoxDabas"}, 456, 4,
         kClientWidth);
@@ -1012,7 +1019,14 @@ void TForm1::refreshFromSession()
     if (calc.currentRow() >= 1)
         mGrid->setCurrentCell(calc.currentRow(), calc.currentColumn());
 
-    if (mMealButtons[0]->text() != mSession.firstMealButtonCaption()) {
+    // A day not split into meals has one wide "Hela dagen" button and no other meal buttons.
+    bool relayout = mMealButtons[0]->text() != mSession.firstMealButtonCaption();
+    for (int m = 1; m < int(mMealButtons.size()); ++m)
+        if (mMealButtons[m]->isHidden() == calc.isDaySplit()) {
+            mMealButtons[m]->setVisible(calc.isDaySplit());
+            relayout = true;
+        }
+    if (relayout) {
         mMealButtons[0]->setText(mSession.firstMealButtonCaption());
         layoutRows();
     }
@@ -1225,6 +1239,9 @@ void TForm1::commercialBoxClicked()
     }
     mSession.foodSearch().options().commercial = mCommercial->isChecked();
     mSession.foodSearch().repeatLastSearch();
+    // A keyword search starts from no group and no manufacturer.
+    mGroupBox->setCurrentIndex(0);
+    mManufacturerBox->setCurrentIndex(0);
     fillFoodList(false);
 }
 
@@ -1249,6 +1266,8 @@ void TForm1::readCommercialRegister()
     // The search asked for with the box ticked now finds the products as well.
     if (mCommercial->isChecked()) {
         mSession.foodSearch().repeatLastSearch();
+        mGroupBox->setCurrentIndex(0);
+        mManufacturerBox->setCurrentIndex(0);
         fillFoodList(false);
     }
 }
@@ -1507,7 +1526,11 @@ void TForm1::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         case Prompter::Answer::Yes:
-            saveCalculation();
+            // Closing after a save that did not happen would lose the work.
+            if (!mSession.files().save(*mPrompter)) {
+                event->ignore();
+                return;
+            }
             break;
         case Prompter::Answer::No:
             break;

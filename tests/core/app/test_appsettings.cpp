@@ -11,8 +11,8 @@ TEST(AppSettings, BundledIniHoldsTheDefaultsAndMissingFileGivesEmpty)
     const AppSettings bundled =
         AppSettings::load(QStringLiteral(VELMORA_SOURCE_DIR "/data/velmora.ini"));
     EXPECT_EQ(bundled.defaultPassword, "KLOSTER");
-    EXPECT_TRUE(bundled.nationalFoodPageBase.startsWith("https://"));
-    EXPECT_TRUE(bundled.productPageBase.startsWith("https://"));
+    EXPECT_TRUE(bundled.nationalFoodSite.startsWith("https://"));
+    EXPECT_TRUE(bundled.productSite.startsWith("https://"));
 
     const AppSettings none = AppSettings::load(QDir::tempPath() + "/no-such-velmora.ini");
     EXPECT_TRUE(none.defaultPassword.isEmpty());

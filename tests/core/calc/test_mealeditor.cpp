@@ -398,7 +398,7 @@ TEST_F(EditorTest, ATypedTimeGoesToEveryLaterRow)
         EXPECT_EQ(at(r).timeText, "7.30") << r;
     EXPECT_EQ(at(2).timeSlot, 30);
     EXPECT_EQ(at(4).timeSlot, 30);
-    EXPECT_EQ(at(5).timeSlot, 0); // an empty row takes the text only
+    EXPECT_EQ(at(5).timeSlot, 30); // an empty row too, for a food put there later
     EXPECT_EQ(mSession.totals().timeOfDaySums[30][0], 0.0f);
 
     // Only five characters are kept, and the time slot is read from them.

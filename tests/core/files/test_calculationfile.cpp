@@ -249,6 +249,8 @@ TEST_F(CalculationFileTest, ArticleNumberIsReplacedByTheNationalCodeAndCommasAre
                              "150,5/200@glas\r\n"
                              "1_10\r\n"
                              "75\r\n"
+                             "1_10\r\n"
+                             "60/55\r\n"
                              "*0/0\r\n";
     const CalculationFileReading r = read(bytes);
     EXPECT_TRUE(r.ok);
@@ -261,6 +263,9 @@ TEST_F(CalculationFileTest, ArticleNumberIsReplacedByTheNationalCodeAndCommasAre
     EXPECT_EQ(mRead->row(0, 0, 2).unit, "skiva");
     EXPECT_FLOAT_EQ(mRead->row(0, 0, 2).unitWeight, 40.0f);
     EXPECT_EQ(mRead->row(0, 0, 2).timeSlot, kNoTimeSlot);
+    // A "/" without "@" gives no unit weight text: the register's applies.
+    EXPECT_FLOAT_EQ(mRead->row(0, 0, 3).grams, 60.0f);
+    EXPECT_FLOAT_EQ(mRead->row(0, 0, 3).unitWeight, 40.0f);
 }
 
 TEST_F(CalculationFileTest, HandWrittenEarlierLayoutOpens)

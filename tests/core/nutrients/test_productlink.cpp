@@ -57,20 +57,26 @@ TEST(ProductLink, AddressForEachKindOfCode)
     ASSERT_TRUE(regs.openAll(dir.path()));
 
     AppSettings settings;
-    settings.nationalFoodPageBase = "https://food.example/FoodDetails/";
-    settings.productPageBase = "https://products.example/Detail/";
+    settings.nationalFoodSite = "https://food.example/";
+    settings.productSite = "https://products.example/";
 
     const struct
     {
         const char* code;
         const char* address;
     } cases[] = {
-        {"dab7310865004703", "https://products.example/Detail/07310865004703"},
-        {"dab12345678901234", "https://products.example/Detail/12345678901234"},
-        {"dab42", "https://products.example/Detail/00000000000042"},
+        {"dab7310865004703",
+         "https://products.example/PublicDb/PublicArticle.aspx?typ=PB&GTIN=07310865004703"},
+        {"dab12345678901234",
+         "https://products.example/PublicDb/PublicArticle.aspx?typ=PB&GTIN=12345678901234"},
+        {"dab42",
+         "https://products.example/PublicDb/PublicArticle.aspx?typ=PB&GTIN=00000000000042"},
         {"dab", ""},
-        {"dab12/../x", ""},
-        {"4_1234", "https://food.example/FoodDetails/1234"}, // national wins over the maker
+        // Whatever follows "dab" stays one value of the query.
+        {"dab12&x=/../y",
+         "https://products.example/PublicDb/PublicArticle.aspx?typ=PB&GTIN=000012%26x%3D%2F..%2Fy"},
+        // National wins over the maker; the agency knows the food by its number.
+        {"4_1234", "https://food.example/Naringssok/Naringsamnen.aspx?livsmedelsId=1234"},
         {"NEST1", "https://www.nestle.se/valling"},
         {"NEST2", ""},
         {"EVIL1", ""},
@@ -82,8 +88,8 @@ TEST(ProductLink, AddressForEachKindOfCode)
         EXPECT_EQ(productPageAddress(c.code, regs, settings), c.address) << c.code;
 
     // A host that is not http(s) in the settings file opens nothing either.
-    settings.nationalFoodPageBase = "file:///tmp/";
-    settings.productPageBase.clear();
+    settings.nationalFoodSite = "file:///tmp/";
+    settings.productSite.clear();
     EXPECT_EQ(productPageAddress("4_1234", regs, settings), "");
     EXPECT_EQ(productPageAddress("dab7310865004703", regs, settings), "");
 }
