@@ -10,6 +10,7 @@
 #include "nutrients/foodregisters.h"
 #include "nutrients/foodsearch.h"
 
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -380,11 +381,15 @@ const UnitList& MealEditor::openUnitList(int row)
     if (row < 1 || row > kLastRow)
         return mUnitList;
     calc.setCurrentRow(row);
+    mUnitList.day = calc.currentDay();
+    mUnitList.meal = calc.currentMeal();
     mUnitList.row = row;
     const MealRow& food = calc.currentMealRow();
     // An empty row keeps the units of whatever food was there before; they are not its units.
     if (!food.isInUse())
         return mUnitList;
+    mUnitList.code = food.code;
+    mUnitList.name = food.name;
 
     const bool danish = mSession.languageNumber() == 3;
     const QString tablespoon = danish ? QStringLiteral("spsk") : QStringLiteral("msk");
@@ -430,11 +435,15 @@ UnitChoice MealEditor::chooseUnit(int line)
         return UnitChoice::Nothing;
 
     Calculation& calc = mSession.calculation();
-    const int day = calc.currentDay();
-    const int meal = calc.currentMeal();
-    const int r = mUnitList.row;
-    mUnitList = UnitList();
-    if (!calc.row(day, meal, r).isInUse())
+    const UnitList shown = std::exchange(mUnitList, UnitList());
+    const int day = shown.day;
+    const int meal = shown.meal;
+    const int r = shown.row;
+    // Another day or meal chosen, or the row removed or refilled since the list was shown: the
+    // unit is not for the food now there.
+    const MealRow& target = calc.row(day, meal, r);
+    if (day != calc.currentDay() || meal != calc.currentMeal() || !target.isInUse() ||
+        target.code != shown.code || target.name != shown.name)
         return UnitChoice::Hide;
     const QString& text = chosen.text;
     const float grams = readNumber(text.left(text.indexOf(QLatin1Char(' '))));

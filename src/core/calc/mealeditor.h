@@ -77,7 +77,12 @@ struct UnitListLine
 // The unit list of a grid row.
 struct UnitList
 {
+    int day = 0;
+    int meal = 0;
     int row = 0;
+    // The food the list was made for; a unit is only ever given to that food.
+    QString code;
+    QString name;
     std::vector<UnitListLine> lines;
 
     // The texts of the lines, as the list box shows them.

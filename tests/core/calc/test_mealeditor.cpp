@@ -5,6 +5,7 @@
 #include "nutrients/foodsearch.h"
 
 #include <QSignalSpy>
+#include <functional>
 
 using namespace velmora;
 using velmora::test::EditorTest;
@@ -541,6 +542,38 @@ TEST_F(EditorTest, ChoosingAUnitSetsOneUnitOfIt)
     EXPECT_EQ(mEditor.chooseUnit(3), UnitChoice::Chosen); // "3   g/tsk" (10 / 3)
     EXPECT_EQ(at(1).unit, "tsk");
     EXPECT_FLOAT_EQ(at(1).grams, 3.0f);
+}
+
+// A unit list left open while the user goes elsewhere never gives its unit to another food.
+TEST_F(EditorTest, AUnitListLeftOpenChangesNoOtherFood)
+{
+    MealRow row = foodRow("a", 77);
+    row.alternativeUnits[0] = {"msk", 10};
+    put(1, row);
+    put(2, foodRow("b", 50));
+    const struct
+    {
+        const char* what;
+        std::function<void()> goElsewhere;
+    } cases[] = {
+        {"another meal", [&] { mSession.selectMeal(1); }},
+        {"another day", [&] { mSession.selectDay(3); }},
+        {"row deleted", [&] { mSession.deleteRow(1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mSession.selectDay(0);
+        mSession.selectMeal(0);
+        put(1, row);
+        put(2, foodRow("b", 50));
+        ASSERT_EQ(mEditor.openUnitList(1).texts().at(1), "10  g/msk");
+        c.goElsewhere();
+        EXPECT_EQ(mEditor.chooseUnit(1), UnitChoice::Hide);
+        for (int day : {0, 3})
+            for (int meal : {0, 1})
+                for (int r : {1, 2})
+                    EXPECT_NE(calc().row(day, meal, r).unit, "msk");
+    }
 }
 
 TEST_F(EditorTest, AnEmptyRowHasNoUnitList)
