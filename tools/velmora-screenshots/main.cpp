@@ -83,7 +83,7 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
     settle();
 }
 
-int writeScreenshots(TForm1& form, const QString& folder)
+int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
     QDir().mkpath(folder);
     auto* search = form.findChild<QLineEdit*>("Edit1");
@@ -123,6 +123,13 @@ int writeScreenshots(TForm1& form, const QString& folder)
     form.grab().save(QDir(folder).filePath("Form1-units.png"));
     if (auto* units = form.findChild<QListWidget*>("ListBoxVikter"))
         units->hide();
+
+    // A day not split into meals: one wide meal button.
+    session.setDaySplit(false);
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-wholeday.png"));
+    session.setDaySplit(true);
+    settle();
 
     // Danish and English captions, which are longer than the design's.
     for (const auto& [language, name] :
@@ -229,7 +236,7 @@ int main(int argc, char* argv[])
 
     if (timing)
         return measure(session, form);
-    const int written = writeScreenshots(form, QFileInfo(folder).absoluteFilePath());
+    const int written = writeScreenshots(session, form, QFileInfo(folder).absoluteFilePath());
     for (const QString& t : prompter.texts())
         std::printf("shown: %s\n", qPrintable(t));
     std::printf("%d screenshots in %s\n", written,
