@@ -163,18 +163,18 @@ TEST(TableNameOrder, NamesFollowTheSwedishAlphabetWithoutRegardToCase)
     Table t;
     ASSERT_TRUE(t.open(dir.path(), "lunova100"));
     ASSERT_TRUE(t.setIndex("livsmedel"));
-    const QStringList alphabetical{"apelsin", "Zucchini", "Ål", "ägg", "Äpple", "Örter"};
+    const std::string alphabetical = "apelsin Zucchini Ål ägg Äpple Örter";
 
     QStringList walked;
     for (bool ok = t.first(); ok; ok = t.next())
         walked << t.text(1);
-    EXPECT_EQ(walked, alphabetical);
+    EXPECT_EQ(walked.join(' ').toStdString(), alphabetical);
     QStringList read;
     ASSERT_TRUE(t.readRows("livsmedel", {1}, [&](const QVector<QVariant>& v) {
         read << v[0].toString();
         return true;
     }));
-    EXPECT_EQ(read, alphabetical) << "the bulk reader walks the same order";
+    EXPECT_EQ(read.join(' ').toStdString(), alphabetical) << "the bulk reader walks the same order";
     ASSERT_TRUE(t.last());
     EXPECT_EQ(t.text(1), "Örter");
 
@@ -188,7 +188,7 @@ TEST(TableNameOrder, NamesFollowTheSwedishAlphabetWithoutRegardToCase)
     };
     for (const auto& c : nearest) {
         ASSERT_TRUE(t.findNearest(c.text)) << c.text;
-        EXPECT_EQ(t.text(1), c.nearest) << c.text;
+        EXPECT_EQ(t.text(1).toStdString(), c.nearest) << c.text;
     }
 
     const struct
@@ -202,7 +202,7 @@ TEST(TableNameOrder, NamesFollowTheSwedishAlphabetWithoutRegardToCase)
     for (const auto& c : keys) {
         ASSERT_TRUE(t.findKey("apelsin"));
         EXPECT_EQ(t.findKey(c.key), c.found != nullptr) << c.key;
-        EXPECT_EQ(t.text(1), c.found ? c.found : "apelsin") << c.key;
+        EXPECT_EQ(t.text(1).toStdString(), c.found ? c.found : "apelsin") << c.key;
     }
 
     // An edit puts the row in its alphabetical place, and the cursor moves with it.
@@ -214,7 +214,7 @@ TEST(TableNameOrder, NamesFollowTheSwedishAlphabetWithoutRegardToCase)
     walked.clear();
     for (bool ok = t.first(); ok; ok = t.next())
         walked << t.text(1);
-    EXPECT_EQ(walked, QStringList({"Zucchini", "Ål", "ägg", "Äpple", "öl", "Örter"}));
+    EXPECT_EQ(walked.join(' ').toStdString(), "Zucchini Ål ägg Äpple öl Örter");
 }
 
 TEST_F(TableTest, ReadsFieldsByNameOrPositionAndKeepsEmptyApartFromZero)
