@@ -14,6 +14,9 @@ const QCollator& listCollator()
     static const QCollator collator = [] {
         QCollator c{QLocale(QLocale::Swedish, QLocale::Sweden)};
         c.setCaseSensitivity(Qt::CaseInsensitive);
+        // The collator sets itself up at first use; doing it here keeps that out of threads
+        // that might first compare at the same time.
+        c.compare(QStringLiteral("a"), QStringLiteral("b"));
         return c;
     }();
     return collator;
@@ -25,6 +28,14 @@ int compareListItems(const QString& a, const QString& b)
 {
     const int byCollation = listCollator().compare(a, b);
     return byCollation != 0 ? byCollation : QString::compare(a, b);
+}
+
+ListOrderKey::ListOrderKey(const QString& text) : mText(text), mKey(listCollator().sortKey(text)) {}
+
+int ListOrderKey::compare(const ListOrderKey& other) const
+{
+    const int byCollation = mKey.compare(other.mKey);
+    return byCollation != 0 ? byCollation : QString::compare(mText, other.mText);
 }
 
 qsizetype sortedInsertPosition(const QStringList& list, const QString& item)

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <numeric>
 
 namespace velmora {
 
@@ -71,6 +72,21 @@ bool isNumericVariant(const QVariant& v)
     default:
         return false;
     }
+}
+
+// SQLite's order of the kinds of value: NULL, numbers, texts, blobs.
+int storageClass(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    if (isNumericVariant(v))
+        return 1;
+    return v.typeId() == QMetaType::QByteArray ? 3 : 2;
+}
+
+template <typename T> int threeWay(const T& a, const T& b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 } // namespace
@@ -143,6 +159,7 @@ void Table::close()
     mIndexName.clear();
     mKey.clear();
     mRowids.clear();
+    mFirstKeys.clear();
     mPositionOfRowid.clear();
     mPos = -1;
     mDataVersion = -1;
@@ -313,11 +330,119 @@ QString Table::keyExpression() const
     return p;
 }
 
+bool Table::inListOrder(const KeyPart& part)
+{
+    return part.collation.compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) == 0;
+}
+
+bool Table::inListOrder(const QVector<KeyPart>& key)
+{
+    return !key.isEmpty() && inListOrder(key.first());
+}
+
+Table::KeyValue Table::keyValue(const KeyPart& part, const QVariant& value)
+{
+    KeyValue k{value, storageClass(value), std::nullopt};
+    if (inListOrder(part) && k.storageClass == 2)
+        k.listKey.emplace(value.toString());
+    return k;
+}
+
+int Table::compareAlphabetically(const KeyValue& a, const KeyValue& b)
+{
+    const int ca = a.storageClass;
+    const int cb = b.storageClass;
+    if (ca != cb)
+        return threeWay(ca, cb);
+    if (a.listKey && b.listKey)
+        return a.listKey->compareAlphabetically(*b.listKey);
+    return compareKeyValues(a, b);
+}
+
+int Table::compareKeyValues(const KeyValue& a, const KeyValue& b)
+{
+    // The rest of SQLite's order, for the later parts of a key that are not in list order.
+    const int ca = a.storageClass;
+    const int cb = b.storageClass;
+    if (ca != cb)
+        return threeWay(ca, cb);
+    switch (ca) {
+    case 0:
+        return 0;
+    case 1:
+        if (a.value.typeId() != QMetaType::Double && b.value.typeId() != QMetaType::Double)
+            return threeWay(a.value.toLongLong(), b.value.toLongLong());
+        return threeWay(a.value.toDouble(), b.value.toDouble());
+    case 2:
+        if (a.listKey && b.listKey)
+            return a.listKey->compare(*b.listKey);
+        // Binary text order is the order of the UTF-8 bytes.
+        return threeWay(a.value.toString().toUtf8(), b.value.toString().toUtf8());
+    default:
+        return threeWay(a.value.toByteArray(), b.value.toByteArray());
+    }
+}
+
+bool Table::readInListOrder(const QVector<KeyPart>& key, const QStringList& fieldColumns,
+                            OrderedRows* rows) const
+{
+    *rows = OrderedRows();
+    QStringList columns{QStringLiteral("rowid")};
+    for (const KeyPart& k : key)
+        columns << quoted(k.column);
+    columns << fieldColumns;
+    QSqlQuery q(mDb);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2")
+                    .arg(columns.join(QStringLiteral(", ")), quoted(mName))))
+        return fail(q.lastError().text());
+    const int keyCount = int(key.size());
+    const int fieldCount = int(fieldColumns.size());
+    while (q.next()) {
+        rows->rowids.push_back(q.value(0).toLongLong());
+        for (int i = 0; i < keyCount; ++i)
+            rows->keys.push_back(keyValue(key[i], q.value(1 + i)));
+        for (int i = 0; i < fieldCount; ++i)
+            rows->fields.push_back(q.value(1 + keyCount + i));
+    }
+    if (q.lastError().isValid())
+        return fail(q.lastError().text());
+    // The rowid settles equal keys, so the order is total and the same at every load.
+    rows->order.resize(rows->rowids.size());
+    std::iota(rows->order.begin(), rows->order.end(), 0);
+    const KeyValue* keys = rows->keys.constData();
+    const qint64* rowids = rows->rowids.constData();
+    std::sort(rows->order.begin(), rows->order.end(), [&](int x, int y) {
+        const KeyValue* a = keys + qsizetype(x) * keyCount;
+        const KeyValue* b = keys + qsizetype(y) * keyCount;
+        for (int i = 0; i < keyCount; ++i) {
+            const int c = compareKeyValues(a[i], b[i]);
+            if (c != 0)
+                return key[i].descending ? c > 0 : c < 0;
+        }
+        return rowids[x] < rowids[y];
+    });
+    return true;
+}
+
+int Table::firstPositionNotBefore(const QString& text) const
+{
+    const KeyValue probe = keyValue(mKey.first(), text);
+    const bool descending = mKey.first().descending;
+    const auto at =
+        std::partition_point(mFirstKeys.begin(), mFirstKeys.end(), [&](const KeyValue& k) {
+            const int c = compareAlphabetically(k, probe);
+            return descending ? c > 0 : c < 0;
+        });
+    return int(at - mFirstKeys.begin());
+}
+
 bool Table::prepareFinders()
 {
     mFindKeyQuery.reset();
     mFindNearestQuery.reset();
-    if (mKey.isEmpty())
+    // Keys in alphabetical order are searched in the loaded order instead.
+    if (mKey.isEmpty() || inListOrder(mKey))
         return true;
     // Only the rowid: the row itself is fetched once it is read, and a miss costs next to
     // nothing.
@@ -340,15 +465,30 @@ bool Table::prepareFinders()
 
 bool Table::loadOrder()
 {
-    QSqlQuery q(mDb);
-    q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("SELECT rowid FROM %1 ORDER BY %2").arg(quoted(mName), orderClause())))
-        return fail(q.lastError().text());
     QVector<qint64> rowids;
-    while (q.next())
-        rowids.push_back(q.value(0).toLongLong());
+    QVector<KeyValue> firstKeys;
+    if (inListOrder(mKey)) {
+        OrderedRows rows;
+        if (!readInListOrder(mKey, QStringList(), &rows))
+            return false;
+        const qsizetype keyCount = mKey.size();
+        rowids.reserve(rows.rowids.size());
+        firstKeys.reserve(rows.rowids.size());
+        for (int i : rows.order) {
+            rowids.push_back(rows.rowids[i]);
+            firstKeys.push_back(std::move(rows.keys[i * keyCount]));
+        }
+    } else {
+        QSqlQuery q(mDb);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT rowid FROM %1 ORDER BY %2")
+                        .arg(quoted(mName), orderClause())))
+            return fail(q.lastError().text());
+        while (q.next())
+            rowids.push_back(q.value(0).toLongLong());
+    }
     mRowids = std::move(rowids);
+    mFirstKeys = std::move(firstKeys);
     mPositionOfRowid.clear();
     mPositionOfRowid.reserve(mRowids.size());
     for (int i = 0; i < mRowids.size(); ++i)
@@ -427,10 +567,23 @@ bool Table::findKey(const QVariant& key)
 {
     if (mState != State::Browse)
         return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
-    if (!mFindKeyQuery)
+    if (mKey.isEmpty())
         return fail(QStringLiteral("Tabellen %1 har ingen nyckel.").arg(mName));
     if (!noticeOutsideChanges())
         return false;
+    if (inListOrder(mKey)) {
+        // As SQL's "= NULL", an empty key matches no row.
+        if (key.isNull())
+            return false;
+        const QString text = key.toString();
+        const int at = firstPositionNotBefore(text);
+        if (at >= mFirstKeys.size() ||
+            compareAlphabetically(mFirstKeys[at], keyValue(mKey.first(), text)) != 0)
+            return false;
+        mPos = at;
+        mWalking = false;
+        return true;
+    }
     QSqlQuery& q = *mFindKeyQuery;
     q.addBindValue(key);
     if (!q.exec())
@@ -445,10 +598,18 @@ bool Table::findNearest(const QString& text)
 {
     if (mState != State::Browse)
         return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
-    if (!mFindNearestQuery)
+    if (mKey.isEmpty())
         return fail(QStringLiteral("Tabellen %1 har ingen nyckel.").arg(mName));
     if (!noticeOutsideChanges())
         return false;
+    if (inListOrder(mKey)) {
+        const int at = firstPositionNotBefore(text);
+        if (at >= mFirstKeys.size())
+            return last();
+        mPos = at;
+        mWalking = false;
+        return true;
+    }
     QSqlQuery& q = *mFindNearestQuery;
     q.addBindValue(text);
     if (!q.exec())
@@ -790,6 +951,21 @@ bool Table::readRows(const QString& indexName, const QVector<int>& positions,
     QString storedName;
     if (!resolveIndex(indexName, &key, &storedName))
         return false;
+    if (inListOrder(key)) {
+        OrderedRows rows;
+        if (!readInListOrder(key, names, &rows))
+            return fail(QStringLiteral("Tabellen %1 kan inte läsas: %2").arg(mName, mError));
+        // Only rowid stands in for no positions; the visit is given no values then.
+        const qsizetype fieldCount = names.size();
+        QVector<QVariant> values(positions.size());
+        for (int row : rows.order) {
+            for (int i = 0; i < positions.size(); ++i)
+                values[i] = rows.fields[row * fieldCount + i];
+            if (!visit(values))
+                break;
+        }
+        return true;
+    }
     QSqlQuery q(mDb);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")

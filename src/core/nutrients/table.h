@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sortedlist.h"
 #include "nutrients/tablelayout.h"
 
 #include <QBitArray>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QSqlQuery;
 
@@ -41,6 +43,12 @@ bool isEmptyStoredValue(const QVariant& value);
 // so far. Each query costs far more than the rows it returns, so this keeps a walk over a
 // register to a few queries. Every successful write reloads the order; changes made through
 // another connection are noticed by the next find or first() (or refresh()).
+//
+// An index whose first key is a text compared without regard to letter case (the name
+// indexes) is walked and searched in Swedish alphabetical order, the order of the program's
+// sorted lists (compareListItems()), rows with equal keys by rowid. SQLite's own case-blind
+// order knows only A-Z, so that order is sorted here rather than read from the file's index;
+// the file and its indexes stay as they are. Other keys order exactly as SQLite does.
 class Table
 {
 public:
@@ -114,11 +122,14 @@ public:
 
     // Makes the first row (in index order) whose key on the selected index equals `key` the
     // current row; false and the cursor left where it was when none does. Text keys compare as
-    // the index does (a code exactly, a name without regard to letter case).
+    // the index does (a code exactly, a name without regard to letter case, å, ä and ö being
+    // letters of their own).
     bool findKey(const QVariant& key);
 
-    // Moves to the first row whose key on the selected index is not less than `text`, or to
-    // the last row when every key is less; false only when the table is empty.
+    // Moves to the first row whose key on the selected index is not less than `text` (not
+    // greater on a descending key; a name compared in alphabetical order without regard to
+    // letter case), or to the last row when every key is less; false only when the table is
+    // empty.
     bool findNearest(const QString& text);
 
     // Value of a field of the current row (or of the row being edited), null when missing.
@@ -193,6 +204,24 @@ private:
         bool descending = false;
     };
 
+    // One key value of a row; a text in alphabetical order also carries its prepared order key.
+    struct KeyValue
+    {
+        QVariant value;
+        int storageClass = 0; // SQLite's rank of the kind of value: NULL, number, text, blob
+        std::optional<ListOrderKey> listKey;
+    };
+    // Rows read for sorting in alphabetical order, kept flat (a row's key values, then its
+    // fields, side by side) so that reading a register costs no allocation per row; `order`
+    // lists the rows' numbers in key order.
+    struct OrderedRows
+    {
+        QVector<qint64> rowids;
+        QVector<KeyValue> keys;   // keyCount per row
+        QVector<QVariant> fields; // fieldCount per row
+        std::vector<int> order;
+    };
+
     // Fetched values of one row; `present` marks the fields the fetch included.
     struct FetchedRow
     {
@@ -209,6 +238,14 @@ private:
     QString orderClause() const;
     static QString orderClause(const QVector<KeyPart>& key);
     QString keyExpression() const;
+    static bool inListOrder(const KeyPart& part);
+    static bool inListOrder(const QVector<KeyPart>& key);
+    static KeyValue keyValue(const KeyPart& part, const QVariant& value);
+    static int compareKeyValues(const KeyValue& a, const KeyValue& b);
+    static int compareAlphabetically(const KeyValue& a, const KeyValue& b);
+    bool readInListOrder(const QVector<KeyPart>& key, const QStringList& fieldColumns,
+                         OrderedRows* rows) const;
+    int firstPositionNotBefore(const QString& text) const;
     void moveToRowid(qint64 rowid);
     bool moveToFoundRow(qint64 rowid);
     bool noticeOutsideChanges();
@@ -232,6 +269,7 @@ private:
     QString mIndexName;
     QVector<KeyPart> mKey; // empty: rowid order
     QVector<qint64> mRowids;
+    QVector<KeyValue> mFirstKeys; // alphabetical order: each row's first key value, in order
     QHash<qint64, int> mPositionOfRowid;
     int mPos = -1;
     qint64 mDataVersion = -1;

@@ -147,6 +147,76 @@ TEST_F(TableTest, FindNearestTakesTheFirstKeyNotLessThanTheText)
     }
 }
 
+// SQLite's case-blind order would put "Ägg" before "Ål" and every small å, ä and ö after the
+// capitals; a name index follows the Swedish alphabet of the program's lists instead.
+TEST(TableNameOrder, NamesFollowTheSwedishAlphabetWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(test::makeFoodTable(dir.path(), "lunova100",
+                                    {{"1", "Ål", {}},
+                                     {"2", "ägg", {}},
+                                     {"3", "Äpple", {}},
+                                     {"4", "Örter", {}},
+                                     {"5", "apelsin", {}},
+                                     {"6", "Zucchini", {}}}));
+    Table t;
+    ASSERT_TRUE(t.open(dir.path(), "lunova100"));
+    ASSERT_TRUE(t.setIndex("livsmedel"));
+    const std::string alphabetical = "apelsin Zucchini Ål ägg Äpple Örter";
+
+    QStringList walked;
+    for (bool ok = t.first(); ok; ok = t.next())
+        walked << t.text(1);
+    EXPECT_EQ(walked.join(' ').toStdString(), alphabetical);
+    QStringList read;
+    ASSERT_TRUE(t.readRows("livsmedel", {1}, [&](const QVector<QVariant>& v) {
+        read << v[0].toString();
+        return true;
+    }));
+    EXPECT_EQ(read.join(' ').toStdString(), alphabetical) << "the bulk reader walks the same order";
+    ASSERT_TRUE(t.last());
+    EXPECT_EQ(t.text(1), "Örter");
+
+    const struct
+    {
+        const char* text;
+        const char* nearest;
+    } nearest[] = {
+        {"Ä", "ägg"},     {"ö", "Örter"},  {"Z", "Zucchini"}, {"å", "Ål"},
+        {"äPP", "Äpple"}, {"", "apelsin"}, {"öz", "Örter"}, // nothing greater: the last row
+    };
+    for (const auto& c : nearest) {
+        ASSERT_TRUE(t.findNearest(c.text)) << c.text;
+        EXPECT_EQ(t.text(1).toStdString(), c.nearest) << c.text;
+    }
+
+    const struct
+    {
+        const char* key;
+        const char* found; // nullptr: no row
+    } keys[] = {
+        {"ÄPPLE", "Äpple"}, {"äGG", "ägg"},  {"åL", "Ål"},     {"zucchini", "Zucchini"},
+        {"agg", nullptr},   {"Al", nullptr}, {"Äpp", nullptr}, {"", nullptr},
+    };
+    for (const auto& c : keys) {
+        ASSERT_TRUE(t.findKey("apelsin"));
+        EXPECT_EQ(t.findKey(c.key), c.found != nullptr) << c.key;
+        EXPECT_EQ(t.text(1).toStdString(), c.found ? c.found : "apelsin") << c.key;
+    }
+
+    // An edit puts the row in its alphabetical place, and the cursor moves with it.
+    ASSERT_TRUE(t.findKey("apelsin"));
+    ASSERT_TRUE(t.edit());
+    ASSERT_TRUE(t.setField(1, "öl"));
+    ASSERT_TRUE(t.post());
+    EXPECT_EQ(t.position(), 4);
+    walked.clear();
+    for (bool ok = t.first(); ok; ok = t.next())
+        walked << t.text(1);
+    EXPECT_EQ(walked.join(' ').toStdString(), "Zucchini Ål ägg Äpple öl Örter");
+}
+
 TEST_F(TableTest, ReadsFieldsByNameOrPositionAndKeepsEmptyApartFromZero)
 {
     Table t;
