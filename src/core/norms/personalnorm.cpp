@@ -162,14 +162,18 @@ bool readPersonalNormFile(const QByteArray& bytes, PersonalNormInputs& in)
             target = *line;
         return line.has_value();
     };
-    // An item outside its group would select nothing the window can show.
-    auto item = [&](int& target, int count) {
-        const auto line = file.next();
+    // An index outside its group would select nothing the window can show.
+    const auto index = [](const std::optional<QString>& line, int count) -> std::optional<int> {
         const auto value = line ? readWholeNumber(*line) : std::nullopt;
         if (!value || *value < 0 || *value >= count)
-            return false;
-        target = *value;
-        return true;
+            return std::nullopt;
+        return value;
+    };
+    auto item = [&](int& target, int count) {
+        const auto value = index(file.next(), count);
+        if (value)
+            target = *value;
+        return value.has_value();
     };
     const auto sex = file.next();
     if (!sex)
@@ -181,13 +185,24 @@ bool readPersonalNormFile(const QByteArray& bytes, PersonalNormInputs& in)
         return false;
     if (!text(in.healthyEnergyPerKgText))
         return false;
-    // Typing the special level in the window selects that level; read into plain inputs the
-    // saved level holds whatever order the lines come in.
-    int sick = 0;
-    if (!item(sick, 2))
+    // The special level (line 10) is set before the two indexes (lines 8 and 9), as typing it
+    // in the window would: it selects "Special", and a readable saved level then wins.
+    const auto sickLine = file.next();
+    const auto levelLine = file.next();
+    const auto special = file.next();
+    if (!special)
         return false;
-    in.sick = sick == 1;
-    return item(in.sickLevel, kPersonalGroupItemCount) && text(in.specialSickLevelText);
+    in.specialSickLevelText = *special;
+    in.sickLevel = kSpecialSickLevel;
+    const auto sick = index(sickLine, 2);
+    if (!sick)
+        return false;
+    in.sick = *sick == 1;
+    const auto level = index(levelLine, kPersonalGroupItemCount);
+    if (!level)
+        return false;
+    in.sickLevel = *level;
+    return true;
 }
 
 } // namespace velmora

@@ -232,6 +232,19 @@ TEST(PersonalNorm, DamagedSideFilesStopWhereTheyGoWrong)
         EXPECT_EQ(in.work, c.work) << c.what;
         EXPECT_EQ(in.leisure, c.leisure) << c.what;
     }
+    // The special level is taken before the two indexes: a broken sick level leaves "Special"
+    // chosen with the saved special text.
+    QStringList brokenLevel = lines;
+    brokenLevel[7] = "1";
+    brokenLevel[8] = "x";
+    brokenLevel[9] = "210";
+    PersonalNormInputs special;
+    special.sickLevel = 1;
+    EXPECT_FALSE(readPersonalNormFile(fileBytes(brokenLevel), special));
+    EXPECT_TRUE(special.sick);
+    EXPECT_EQ(special.sickLevel, kSpecialSickLevel);
+    EXPECT_EQ(special.specialSickLevelText, "210");
+
     PersonalNormInputs in;
     readPersonalNormFile(test::binaryBytes(), in);
     EXPECT_TRUE(in.work >= 0 && in.work < 4 && in.leisure >= 0 && in.leisure < 4);
