@@ -529,8 +529,7 @@ bool Table::refresh()
 
 void Table::moveToRowid(qint64 rowid)
 {
-    mPos = mPositionOfRowid.value(rowid, -1);
-    mWalking = false;
+    moveToPosition(mPositionOfRowid.value(rowid, -1));
 }
 
 bool Table::first()
@@ -563,61 +562,65 @@ bool Table::last()
     return !eof();
 }
 
-bool Table::findKey(const QVariant& key)
+// Both look-ups need a browsing table with a key, and see what other connections wrote.
+bool Table::readyToFind()
 {
     if (mState != State::Browse)
         return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
     if (mKey.isEmpty())
         return fail(QStringLiteral("Tabellen %1 har ingen nyckel.").arg(mName));
-    if (!noticeOutsideChanges())
-        return false;
-    if (inListOrder(mKey)) {
-        // As SQL's "= NULL", an empty key matches no row.
-        if (key.isNull())
-            return false;
-        const QString text = key.toString();
-        const int at = firstPositionNotBefore(text);
-        if (at >= mFirstKeys.size() ||
-            compareAlphabetically(mFirstKeys[at], keyValue(mKey.first(), text)) != 0)
-            return false;
-        mPos = at;
-        mWalking = false;
-        return true;
+    return noticeOutsideChanges();
+}
+
+bool Table::moveToPosition(int position)
+{
+    mPos = position;
+    mWalking = false;
+    return true;
+}
+
+// Runs a prepared look-up that selects at most one rowid and moves there when it finds one;
+// whether it moved, or nullopt when the query failed.
+std::optional<bool> Table::findBySql(QSqlQuery& query, const QVariant& value)
+{
+    query.addBindValue(value);
+    if (!query.exec()) {
+        fail(query.lastError().text());
+        return std::nullopt;
     }
-    QSqlQuery& q = *mFindKeyQuery;
-    q.addBindValue(key);
-    if (!q.exec())
-        return fail(q.lastError().text());
-    const bool found = q.next();
-    const qint64 rowid = found ? q.value(0).toLongLong() : -1;
-    q.finish();
+    const bool found = query.next();
+    const qint64 rowid = found ? query.value(0).toLongLong() : -1;
+    query.finish();
     return found && moveToFoundRow(rowid);
+}
+
+bool Table::findKey(const QVariant& key)
+{
+    if (!readyToFind())
+        return false;
+    if (!inListOrder(mKey))
+        return findBySql(*mFindKeyQuery, key).value_or(false);
+    // As SQL's "= NULL", an empty key matches no row.
+    if (key.isNull())
+        return false;
+    const QString text = key.toString();
+    const int at = firstPositionNotBefore(text);
+    if (at >= mFirstKeys.size() ||
+        compareAlphabetically(mFirstKeys[at], keyValue(mKey.first(), text)) != 0)
+        return false;
+    return moveToPosition(at);
 }
 
 bool Table::findNearest(const QString& text)
 {
-    if (mState != State::Browse)
-        return fail(QStringLiteral("Tabellen %1: posten redigeras.").arg(mName));
-    if (mKey.isEmpty())
-        return fail(QStringLiteral("Tabellen %1 har ingen nyckel.").arg(mName));
-    if (!noticeOutsideChanges())
+    if (!readyToFind())
         return false;
-    if (inListOrder(mKey)) {
-        const int at = firstPositionNotBefore(text);
-        if (at >= mFirstKeys.size())
-            return last();
-        mPos = at;
-        mWalking = false;
-        return true;
+    if (!inListOrder(mKey)) {
+        const std::optional<bool> moved = findBySql(*mFindNearestQuery, text);
+        return moved && (*moved || last());
     }
-    QSqlQuery& q = *mFindNearestQuery;
-    q.addBindValue(text);
-    if (!q.exec())
-        return fail(q.lastError().text());
-    const bool found = q.next();
-    const qint64 rowid = found ? q.value(0).toLongLong() : -1;
-    q.finish();
-    return (found && moveToFoundRow(rowid)) || last();
+    const int at = firstPositionNotBefore(text);
+    return at < mFirstKeys.size() ? moveToPosition(at) : last();
 }
 
 bool Table::moveToFoundRow(qint64 rowid)

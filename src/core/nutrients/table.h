@@ -246,6 +246,9 @@ private:
     bool readInListOrder(const QVector<KeyPart>& key, const QStringList& fieldColumns,
                          OrderedRows* rows) const;
     int firstPositionNotBefore(const QString& text) const;
+    bool readyToFind();
+    bool moveToPosition(int position);
+    std::optional<bool> findBySql(QSqlQuery& query, const QVariant& value);
     void moveToRowid(qint64 rowid);
     bool moveToFoundRow(qint64 rowid);
     bool noticeOutsideChanges();
