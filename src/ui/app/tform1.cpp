@@ -1238,6 +1238,11 @@ void TForm1::commercialBoxClicked()
         mCommercialTimer->start();
     }
     mSession.foodSearch().options().commercial = mCommercial->isChecked();
+    repeatKeywordSearch();
+}
+
+void TForm1::repeatKeywordSearch()
+{
     mSession.foodSearch().repeatLastSearch();
     // A keyword search starts from no group and no manufacturer.
     mGroupBox->setCurrentIndex(0);
@@ -1264,12 +1269,8 @@ void TForm1::readCommercialRegister()
     mCompanyBox->show();
     mStatusBar->hide();
     // The search asked for with the box ticked now finds the products as well.
-    if (mCommercial->isChecked()) {
-        mSession.foodSearch().repeatLastSearch();
-        mGroupBox->setCurrentIndex(0);
-        mManufacturerBox->setCurrentIndex(0);
-        fillFoodList(false);
-    }
+    if (mCommercial->isChecked())
+        repeatKeywordSearch();
 }
 
 void TForm1::showFoodListPairs(const QStringList& names, const QStringList& keys, int mode)

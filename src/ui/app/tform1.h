@@ -112,6 +112,7 @@ private:
     void searchTimerFired();
     void commercialBoxClicked();
     void readCommercialRegister();
+    void repeatKeywordSearch();
     void showFoodListPairs(const QStringList& names, const QStringList& keys, int mode);
     void openFoodContextMenu(const QPoint& pos);
 

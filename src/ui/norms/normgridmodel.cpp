@@ -62,3 +62,8 @@ void setUpNormGrid(QTableView* grid)
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->verticalHeader()->hide();
 }
+
+int normNumberAt(const QSqlTableModel* model, int row)
+{
+    return model->data(model->index(row, 0), Qt::EditRole).toInt();
+}

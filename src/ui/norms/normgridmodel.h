@@ -25,5 +25,8 @@ void closeNormGridModel(QSqlTableModel*& model, const QString& connectionName);
 // striped and no row numbers (the norm number is the row's name).
 void setUpNormGrid(QTableView* grid);
 
+// The norm number (`Nr`) of a row of the model.
+int normNumberAt(const QSqlTableModel* model, int row);
+
 // Shows the model in the grid with typed field editing and only the columns a norm grid shows.
 void showNormGridModel(QTableView* grid, QSqlTableModel* model);

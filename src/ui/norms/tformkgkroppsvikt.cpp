@@ -125,8 +125,7 @@ TFormKgKroppsvikt::TFormKgKroppsvikt(velmora::Session& session, velmora::Prompte
         connect(mGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {
                     if (current.isValid())
-                        calculator().setCurrentRow(
-                            mModel->data(mModel->index(current.row(), 0), Qt::EditRole).toInt());
+                        calculator().setCurrentRow(normNumberAt(mModel, current.row()));
                 });
     connect(mGrid, &QAbstractItemView::doubleClicked, this,
             &TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick);
@@ -194,7 +193,7 @@ void TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick()
     if (!current.isValid())
         return;
     refreshEnergyFields();
-    const int number = mModel->data(mModel->index(current.row(), 0), Qt::EditRole).toInt();
+    const int number = normNumberAt(mModel, current.row());
     calculator().chooseRow(number, mPrompter);
     showState();
 }

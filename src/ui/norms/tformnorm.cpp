@@ -154,7 +154,7 @@ void TFormNorm::DBISAMDBGridNormDblClick()
     const QModelIndex current = mGrid->currentIndex();
     if (!current.isValid() || !storeEdits())
         return;
-    const int number = mModel->data(mModel->index(current.row(), 0), Qt::EditRole).toInt();
+    const int number = normNumberAt(mModel, current.row());
     if (!mSession.chooseStandardNorm(number, mPrompter))
         return;
     setWindowTitle(mSession.norm().title());
