@@ -169,20 +169,28 @@ void TFormKgKroppsvikt::openModel()
                               catalogue.name(velmora::fieldOfSlot(slot)));
 }
 
-void TFormKgKroppsvikt::refreshEnergyFields()
+bool TFormKgKroppsvikt::storeGridEdits()
 {
-    if (!mModel)
-        return;
     // Edits of the row being left are stored first, so their grams count in the energy.
-    if (mModel->isDirty() && !mModel->submitAll())
-        return;
+    return mModel && (!mModel->isDirty() || mModel->submitAll());
+}
+
+void TFormKgKroppsvikt::reloadGrid()
+{
     const QModelIndex current = mGrid->currentIndex();
-    calculator().updateEnergyFields();
     mModel->select();
     while (mModel->canFetchMore())
         mModel->fetchMore();
     if (current.isValid() && current.row() < mModel->rowCount())
         mGrid->setCurrentIndex(mModel->index(current.row(), current.column()));
+}
+
+void TFormKgKroppsvikt::refreshEnergyFields()
+{
+    if (!storeGridEdits())
+        return;
+    calculator().updateEnergyFields();
+    reloadGrid();
 }
 
 void TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick()
@@ -192,9 +200,11 @@ void TFormKgKroppsvikt::DBISAMDBGridKgKroppsviktDblClick()
     const QModelIndex current = mGrid->currentIndex();
     if (!current.isValid())
         return;
-    refreshEnergyFields();
-    const int number = normNumberAt(mModel, current.row());
-    calculator().chooseRow(number, mPrompter);
+    // Choosing the row rewrites the energy fields itself; the grid then shows them.
+    const bool stored = storeGridEdits();
+    calculator().chooseRow(normNumberAt(mModel, current.row()), mPrompter);
+    if (stored)
+        reloadGrid();
     showState();
 }
 
@@ -206,8 +216,11 @@ void TFormKgKroppsvikt::inputsEdited(velmora::Prompter& prompter)
     inputs.sex = mRadioGroup1->itemIndex() == 1 ? Sex::Man : Sex::Woman;
     inputs.weightText = mStringGrid1->cell(0, 1);
     inputs.ageText = mStringGrid1->cell(1, 1);
+    // The preview rewrites the energy fields itself; the grid then shows them.
+    const bool stored = storeGridEdits();
     calculator().setInputs(inputs, prompter);
-    refreshEnergyFields();
+    if (stored)
+        reloadGrid();
     showState();
 }
 

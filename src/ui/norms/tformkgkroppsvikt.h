@@ -55,6 +55,8 @@ private:
     velmora::PerKgNormCalculator& calculator();
     void openModel();
     void refreshEnergyFields();
+    bool storeGridEdits();
+    void reloadGrid();
     void inputsEdited(velmora::Prompter& prompter);
     void showState();
 
