@@ -6,6 +6,7 @@
 #include "norms/activitycalculator.h"
 #include "norms/daynormgrid.h"
 #include "norms/normcalculators.h"
+#include "windowhelpers.h"
 
 #include <QAction>
 #include <QChartView>
@@ -17,6 +18,8 @@
 #include <QTableWidget>
 
 using namespace velmora;
+using test::in;
+using test::screenshot;
 
 namespace {
 
@@ -26,39 +29,7 @@ protected:
     // The window a main menu item shows, after choosing the item.
     QWidget* openFromMenu(const char* item, const char* window)
     {
-        QAction* action = form().menuAction(QString::fromLatin1(item));
-        EXPECT_NE(action, nullptr) << item;
-        if (!action)
-            return nullptr;
-        // Items hidden in the standard menu are shown by the menus that offer them.
-        action->setVisible(true);
-        EXPECT_TRUE(action->isEnabled()) << item;
-        action->trigger();
-        QApplication::processEvents();
-        QWidget* w = form().registeredWindow(QString::fromLatin1(window));
-        EXPECT_NE(w, nullptr) << window;
-        if (w) {
-            EXPECT_TRUE(w->isVisible()) << window;
-        }
-        return w;
-    }
-
-    template <typename T> T* in(QWidget* window, const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    void screenshot(QWidget* window, const QString& name)
-    {
-        const QString folder =
-            QDir(test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
-        const QString old = window->objectName();
-        window->setObjectName(name);
-        QApplication::processEvents();
-        EXPECT_TRUE(saveScreenshot(window, folder));
-        window->setObjectName(old);
+        return test::showFromMenu(form(), item, window);
     }
 
     // Selects a catalogue entry of the activities window by its text and presses a button.

@@ -9,6 +9,7 @@
 #include "nutrients/nutrientcatalogue.h"
 #include "nutrients/nutrientselection.h"
 #include "testsupport.h"
+#include "windowhelpers.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -96,11 +97,6 @@ struct ChartSample
     Totals totals;
     ChartView view;
 };
-
-QString screenshotFolder()
-{
-    return QDir(test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
-}
 
 // Axis labels as the user reads them (fixed blanks as blanks, no zero-width spaces).
 QStringList readable(QStringList labels)
@@ -332,7 +328,7 @@ TEST(EnergyPieView, IdealPieFollowsTheActualPie)
 TEST(ChartScreenshots, BarsAndPiesWithSampleData)
 {
     ChartSample s;
-    const QString folder = screenshotFolder();
+    const QString folder = test::screenshotFolder();
 
     BarChartView bars;
     bars.resize(560, 250);

@@ -3,6 +3,7 @@
 #include "mainwindowfixture.h"
 #include "norms/activenorm.h"
 #include "norms/daynormgridview.h"
+#include "windowhelpers.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <functional>
 
 using namespace velmora;
+using test::in;
 
 namespace {
 
@@ -26,39 +28,6 @@ struct NormKindCase
     // One entry of shownInputs() that the user's actions leave in the window.
     const char* typed;
 };
-
-template <typename T> T* in(QWidget* window, const char* name)
-{
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void typeIntoEdit(QWidget* window, const char* name, const char* text)
-{
-    auto* edit = in<QLineEdit>(window, name);
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, QString::fromUtf8(text));
-}
-
-// Types into a cell below and beside a grid's fixed headers and ends the edit with Enter.
-void typeIntoCell(QTableWidget* grid, int row, int column, const char* text)
-{
-    ASSERT_NE(grid, nullptr);
-    grid->setCurrentCell(row, column);
-    grid->editItem(grid->item(row, column));
-    QLineEdit* editor = nullptr;
-    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-        if (e->isVisible())
-            editor = e;
-    ASSERT_NE(editor, nullptr);
-    editor->selectAll();
-    QTest::keyClicks(editor, QString::fromUtf8(text));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
-}
 
 void click(QWidget* window, const char* button)
 {
@@ -98,9 +67,9 @@ const NormKindCase kCases[] = {
     {"personnorm", "Personlignorm1", "FormPerson",
      [](QWidget* w) {
          in<RadioGroup>(w, "RadioGroupSex")->button(1)->click();
-         typeIntoEdit(w, "editage", "40");
-         typeIntoEdit(w, "Editkg", "72");
-         typeIntoEdit(w, "EditLangd", "178");
+         test::typeIntoEdit(w, "editage", "40");
+         test::typeIntoEdit(w, "Editkg", "72");
+         test::typeIntoEdit(w, "EditLangd", "178");
          in<RadioGroup>(w, "RGFritid")->button(2)->click();
          click(w, "ButtonOK");
      },
@@ -108,8 +77,8 @@ const NormKindCase kCases[] = {
     {"aktivnorm", "Aktiviteter1", "FormAktiv",
      [](QWidget* w) {
          in<RadioGroup>(w, "RadioGroupSex")->button(1)->click();
-         typeIntoEdit(w, "EditAge", "35");
-         typeIntoEdit(w, "Editkg", "80");
+         test::typeIntoEdit(w, "EditAge", "35");
+         test::typeIntoEdit(w, "Editkg", "80");
          auto* list = in<QListWidget>(w, "ListBox1");
          const QList<QListWidgetItem*> found =
              list->findItems(QStringLiteral("Dammsuga (3.3)"), Qt::MatchExactly);
@@ -122,29 +91,29 @@ const NormKindCase kCases[] = {
     {"harrisnorm", "HarrisBenedikt1", "FormHarris",
      [](QWidget* w) {
          auto* grid = in<StringGrid>(w, "StringGrid1");
-         typeIntoCell(grid, 0, 0, "40");
-         typeIntoCell(grid, 1, 0, "60");
-         typeIntoCell(grid, 2, 0, "165");
-         typeIntoCell(grid, 3, 0, "1,3");
+         test::typeInGrid(grid, 0, 0, "40");
+         test::typeInGrid(grid, 1, 0, "60");
+         test::typeInGrid(grid, 2, 0, "165");
+         test::typeInGrid(grid, 3, 0, "1,3");
          click(w, "Button1");
      },
      "StringGrid1[3,0]=1,3"},
     {"egennorm", "Angesjlvnskadenergifrbrukning1", "FormEgenNorm",
      [](QWidget* w) {
          auto* grid = in<StringGrid>(w, "StringGrid1");
-         typeIntoCell(grid, 0, 0, "1900");
-         typeIntoCell(grid, 3, 0, "35");
-         typeIntoCell(grid, 4, 0, "50");
+         test::typeInGrid(grid, 0, 0, "1900");
+         test::typeInGrid(grid, 3, 0, "35");
+         test::typeInGrid(grid, 4, 0, "50");
          // A value typed over the computed day norm is kept with the calculation.
-         typeIntoCell(in<DayNormGridView>(w, "StringGrid2"), 0, 5, "66.6");
+         test::typeInGrid(in<DayNormGridView>(w, "StringGrid2"), 0, 5, "66.6");
          click(w, "ButtonOK");
      },
      "StringGrid2[0,5]=66.6"},
     {"kgkroppsviktnorm", "Perkgkroppsvikt1", "FormKgKroppsvikt",
      [](QWidget* w) {
          auto* grid = in<StringGrid>(w, "StringGrid1");
-         typeIntoCell(grid, 0, 0, "64");
-         typeIntoCell(grid, 1, 0, "80");
+         test::typeInGrid(grid, 0, 0, "64");
+         test::typeInGrid(grid, 1, 0, "80");
          in<RadioGroup>(w, "RadioGroup1")->button(1)->click();
          click(w, "ButtonAktivera");
      },
@@ -152,9 +121,9 @@ const NormKindCase kCases[] = {
     {"ketogennorm", "Ketogenkost1", "FormKetogen",
      [](QWidget* w) {
          auto* grid = in<StringGrid>(w, "StringGrid1");
-         typeIntoCell(grid, 0, 0, "10");
-         typeIntoCell(grid, 1, 0, "20");
-         typeIntoCell(grid, 2, 0, "80");
+         test::typeInGrid(grid, 0, 0, "10");
+         test::typeInGrid(grid, 1, 0, "20");
+         test::typeInGrid(grid, 2, 0, "80");
          in<RadioGroup>(w, "RadioGroupSex")->button(1)->click();
          click(w, "Button2");
      },
@@ -165,19 +134,10 @@ class NormRoundTripTest : public test::MainWindowTest,
                           public ::testing::WithParamInterface<NormKindCase>
 {
 protected:
-    // Shows a window through its main menu item (items hidden in the standard menu included).
+    // Shows the window that makes the case's norm through its main menu item.
     static QWidget* openFromMenu(TForm1& form, const NormKindCase& c)
     {
-        QAction* action = form.menuAction(QString::fromLatin1(c.menuItem));
-        EXPECT_NE(action, nullptr) << c.menuItem;
-        if (!action)
-            return nullptr;
-        action->setVisible(true);
-        action->trigger();
-        QApplication::processEvents();
-        QWidget* w = form.registeredWindow(QString::fromLatin1(c.window));
-        EXPECT_TRUE(w && w->isVisible()) << c.window;
-        return w;
+        return test::showFromMenu(form, c.menuItem, c.window);
     }
 };
 

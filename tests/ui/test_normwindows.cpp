@@ -8,6 +8,7 @@
 #include "norms/tformkgkroppsvikt.h"
 #include "norms/tformperson.h"
 #include "qtprinters.h"
+#include "windowhelpers.h"
 
 #include "app/stringgrid.h"
 #include "app/tablegrid.h"
@@ -19,6 +20,10 @@
 #include <QSqlTableModel>
 
 using namespace velmora;
+using test::in;
+using test::pressEnter;
+using test::screenshot;
+using test::typeInGrid;
 
 namespace {
 
@@ -36,67 +41,7 @@ protected:
     // Shows a window through its menu item and returns it.
     template <typename T> T* openFromMenu(const char* menuItem, const char* objectName)
     {
-        QAction* action = form().menuAction(QString::fromLatin1(menuItem));
-        EXPECT_NE(action, nullptr) << menuItem;
-        if (!action)
-            return nullptr;
-        EXPECT_TRUE(action->isEnabled()) << menuItem;
-        action->trigger();
-        QApplication::processEvents();
-        for (QWidget* w : mWindows->otherWindows())
-            if (w->objectName() == QLatin1String(objectName)) {
-                EXPECT_TRUE(w->isVisible()) << objectName;
-                return qobject_cast<T*>(w);
-            }
-        ADD_FAILURE() << "no window " << objectName;
-        return nullptr;
-    }
-
-    template <typename T> T* in(QWidget* window, const char* name)
-    {
-        T* w = window->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    // Types into a line edit as a user does.
-    void typeInto(QWidget* window, const char* name, const QString& text)
-    {
-        auto* edit = in<QLineEdit>(window, name);
-        ASSERT_NE(edit, nullptr);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-    }
-
-    // Types into a grid cell as a user does: a key starts the editor, Enter ends it unless the
-    // edit is to stay open. `row` and `column` count the cells below and beside the grid's fixed
-    // headers. Returns the editor.
-    QLineEdit* typeInGrid(StringGrid* grid, int row, int column, const QString& text,
-                          bool pressEnter = true)
-    {
-        grid->setCurrentCell(row, column);
-        QTest::keyClick(grid, text.at(0).toLatin1());
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        EXPECT_NE(editor, nullptr);
-        if (!editor)
-            return nullptr;
-        QTest::keyClicks(editor, text.mid(1));
-        if (pressEnter)
-            QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-        return editor;
-    }
-
-    // Ends an edit left open by typeInGrid.
-    void pressEnter(QLineEdit* editor)
-    {
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        return qobject_cast<T*>(test::showFromMenu(form(), menuItem, objectName));
     }
 
     void clickItem(QWidget* window, const char* group, int item)
@@ -104,18 +49,6 @@ protected:
         auto* g = in<RadioGroup>(window, group);
         ASSERT_NE(g, nullptr);
         g->button(item)->click();
-    }
-
-    // A picture of the window in build/screenshots, to look at.
-    void screenshot(QWidget* window, const QString& name)
-    {
-        const QString folder =
-            QDir(test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
-        const QString objectName = window->objectName();
-        window->setObjectName(name);
-        QApplication::processEvents();
-        EXPECT_TRUE(saveScreenshot(window, folder));
-        window->setObjectName(objectName);
     }
 
     const ActiveNorm& norm() { return mSession.norm(); }
@@ -130,9 +63,9 @@ TEST_F(NormWindowsTest, PersonalNormShowsTheNeedAndBmiAndOkMakesTheNorm)
     EXPECT_EQ(w->windowTitle(), "Personlig norm");
     EXPECT_EQ(w->bmiScale()->button()->text(), "BMI - - -");
 
-    typeInto(w, "editage", "40");
-    typeInto(w, "Editkg", "60");
-    typeInto(w, "EditLangd", "165");
+    test::typeIntoEdit(w, "editage", "40");
+    test::typeIntoEdit(w, "Editkg", "60");
+    test::typeIntoEdit(w, "EditLangd", "165");
     EXPECT_EQ(w->needField()->text(), "1708 kcal / 7145 kJ");
     EXPECT_EQ(w->bmiScale()->button()->text(), "BMI 22.0");
     EXPECT_EQ(w->bmiScale()->button()->x(), bmiDisplay(60, 165).left);
@@ -140,9 +73,9 @@ TEST_F(NormWindowsTest, PersonalNormShowsTheNeedAndBmiAndOkMakesTheNorm)
     screenshot(w, "FormPerson");
 
     // A woman of 60 kg and 130 cm stops at the scale's far end.
-    typeInto(w, "EditLangd", "130");
+    test::typeIntoEdit(w, "EditLangd", "130");
     EXPECT_EQ(w->bmiScale()->button()->x(), bmiscale::kLeftAt35);
-    typeInto(w, "EditLangd", "165");
+    test::typeIntoEdit(w, "EditLangd", "165");
 
     // Sick: the need comes from the sick level, and only the sick controls are offered.
     clickItem(w, "RadioGroupSjuk", 1);
@@ -168,9 +101,9 @@ TEST_F(NormWindowsTest, PersonalNormRefusesAChildAndKeepsTheNorm)
     TFormPerson* w = openFromMenu<TFormPerson>("Personlignorm1", "FormPerson");
     ASSERT_NE(w, nullptr);
     const QString before = norm().title();
-    typeInto(w, "editage", "8");
-    typeInto(w, "Editkg", "25");
-    typeInto(w, "EditLangd", "125");
+    test::typeIntoEdit(w, "editage", "8");
+    test::typeIntoEdit(w, "Editkg", "25");
+    test::typeIntoEdit(w, "EditLangd", "125");
     EXPECT_FALSE(in<RadioGroup>(w, "RGArbete")->isEnabled());
     EXPECT_TRUE(w->needField()->text().startsWith("- - - -"));
     QTest::mouseClick(in<QPushButton>(w, "ButtonOK"), Qt::LeftButton);

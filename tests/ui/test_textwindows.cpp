@@ -17,6 +17,7 @@
 #include "nutrients/tformnvval.h"
 #include "qtprinters.h"
 #include "testsupport.h"
+#include "windowhelpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +71,7 @@ TEST(Screenshots, SecondaryWindowsOnTheBundledData)
 {
     QString folder = qEnvironmentVariable("VELMORA_SCREENSHOT_DIR");
     if (folder.isEmpty())
-        folder = QDir(velmora::test::binDir()).absoluteFilePath(QStringLiteral("../screenshots"));
+        folder = velmora::test::screenshotFolder();
     Session session;
     QString fatal;
     ASSERT_TRUE(session.start(velmora::test::binDir(), &fatal)) << fatal.toStdString();
