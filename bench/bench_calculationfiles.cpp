@@ -1,6 +1,7 @@
 #include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/textfile.h"
+#include "benchdata.h"
 #include "files/calculationfile.h"
 #include "nutrients/table.h"
 #include "reports/statisticsfile.h"
@@ -14,18 +15,7 @@ using namespace velmora;
 
 namespace {
 
-// The built working directory, or another folder of tables named by VELMORA_BENCH_DIR.
-const QString kBinDir = qEnvironmentVariable("VELMORA_BENCH_DIR", QStringLiteral(VELMORA_BIN_DIR));
-
-QStringList nationalCodes()
-{
-    Table t;
-    QStringList codes;
-    if (t.open(kBinDir, kNationalRegister))
-        for (bool ok = t.first(); ok; ok = t.next())
-            codes << t.text(0);
-    return codes;
-}
+const QString kBinDir = bench::dataDir();
 
 // A row as the meal grid leaves it: a national code, grams, a unit and a clock time.
 MealRow benchRow(const QString& code, int n)
@@ -71,7 +61,7 @@ struct FileBench
     {
         QString message;
         ok = dir.isValid() && session.start(kBinDir, &message);
-        codes = nationalCodes();
+        codes = bench::nationalCodes(kBinDir);
         ok = ok && !codes.isEmpty();
     }
 

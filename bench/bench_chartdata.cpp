@@ -1,4 +1,5 @@
 #include "app/sharedtexts.h"
+#include "benchdata.h"
 #include "calc/calculation.h"
 #include "calc/chartdata.h"
 #include "calc/totals.h"
@@ -35,9 +36,8 @@ struct FullChartSources
 {
     explicit FullChartSources(int selected)
     {
-        const QString bin =
-            qEnvironmentVariable("VELMORA_BENCH_DIR", QStringLiteral(VELMORA_BIN_DIR));
-        catalogue = NutrientCatalogue::fromFile(QDir(bin).filePath("nvnamn.txt")).catalogue;
+        catalogue =
+            NutrientCatalogue::fromFile(QDir(bench::dataDir()).filePath("nvnamn.txt")).catalogue;
         for (int field = kFirstNutrientField; field < kFirstNutrientField + selected; ++field)
             selection.setSelected(field, true);
         int n = 0;

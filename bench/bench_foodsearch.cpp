@@ -1,3 +1,4 @@
+#include "benchdata.h"
 #include "nutrients/foodindex.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/foodsearch.h"
@@ -16,8 +17,7 @@ using Section = FoodIndex::Section;
 
 namespace {
 
-// The built working directory, or another folder of tables named by VELMORA_BENCH_DIR.
-const QString kBinDir = qEnvironmentVariable("VELMORA_BENCH_DIR", QStringLiteral(VELMORA_BIN_DIR));
+const QString kBinDir = bench::dataDir();
 
 QStringList bundledNationalNames()
 {

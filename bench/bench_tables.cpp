@@ -1,3 +1,4 @@
+#include "benchdata.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/table.h"
 #include "nutrients/tablelayout.h"
@@ -13,18 +14,7 @@ using namespace velmora;
 
 namespace {
 
-// The built working directory, or another folder of tables named by VELMORA_BENCH_DIR.
-const QString kBinDir = qEnvironmentVariable("VELMORA_BENCH_DIR", QStringLiteral(VELMORA_BIN_DIR));
-
-QStringList allNationalCodes()
-{
-    Table t;
-    QStringList codes;
-    if (t.open(kBinDir, kNationalRegister))
-        for (bool ok = t.first(); ok; ok = t.next())
-            codes << t.text(0);
-    return codes;
-}
+const QString kBinDir = bench::dataDir();
 
 // A national table of 25,000 rows, the most a register holds, named from the bundled names
 // with Swedish letters and mixed letter case, so that ordering names meets real texts at scale.
@@ -93,7 +83,7 @@ static void BM_FindFoodByCode(benchmark::State& state)
         state.SkipWithError(regs.errorString().toUtf8().constData());
         return;
     }
-    const QStringList codes = allNationalCodes();
+    const QStringList codes = bench::nationalCodes(kBinDir);
     if (codes.isEmpty()) {
         state.SkipWithError("the national table is empty");
         return;
