@@ -1,6 +1,6 @@
-#include "app/scriptedprompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/scriptedprompter.h"
+#include "base/textfile.h"
 #include "benchdata.h"
 #include "files/calculationfile.h"
 #include "nutrients/table.h"

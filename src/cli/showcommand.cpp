@@ -1,7 +1,7 @@
 #include "cli.h"
 
-#include "app/appsettings.h"
 #include "app/workingfiles.h"
+#include "base/appsettings.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/foodvalues.h"
 #include "nutrients/nutrientcatalogue.h"

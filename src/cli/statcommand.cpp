@@ -1,7 +1,7 @@
 #include "cli.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
+#include "base/prompter.h"
 #include "nutrients/nutrientselection.h"
 #include "reports/statisticsfile.h"
 

@@ -1,6 +1,6 @@
 #include "../core/calc/calcfixture.h"
 #include "../core/files/filesfixture.h"
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "files/calculationfile.h"
 #include "nutrients/table.h"
 #include "testsupport.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/programwindows.h"
-#include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "base/scriptedprompter.h"
 #include "calc/mealgridview.h"
 #include "testsupport.h"
 

@@ -5,9 +5,9 @@
 
 #include "app/programwindows.h"
 #include "app/screenshots.h"
-#include "app/scriptedprompter.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "base/scriptedprompter.h"
 #include "calc/barchartview.h"
 #include "calc/mealgridview.h"
 

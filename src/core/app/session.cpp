@@ -1,21 +1,44 @@
 #include "app/session.h"
 
-#include "app/appsettings.h"
-#include "app/numbers.h"
-#include "app/prompter.h"
 #include "app/workingfiles.h"
-
+#include "base/appsettings.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
+#include "files/normsidefiles.h"
 #include "nutrients/table.h"
 
 #include <QDir>
 
 namespace velmora {
 
+namespace {
+
+// Gives the calculation files the six norm kinds' writers and readers and the ketogenic
+// "Verkställ", so that saving keeps the inputs of the norm in force and opening restores them.
+void registerNormSideFiles(NormCalculators& calculators, NormSideFiles& sideFiles)
+{
+    for (const QString& kind :
+         {normkind::personal(), normkind::activities(), normkind::harrisBenedict(),
+          normkind::ownEnergy(), normkind::perKgBodyWeight(), normkind::ketogenic()}) {
+        sideFiles.setHandlers(
+            kind,
+            [&calculators, kind](const QString& path, Prompter& prompter) {
+                calculators.writeSideFile(kind, path, prompter);
+            },
+            [&calculators, kind](const QString& path, Prompter& prompter) {
+                calculators.readSideFile(kind, path, prompter);
+            });
+    }
+    sideFiles.setKetogenicApply([&calculators] { calculators.ketogenic().apply(); });
+}
+
+} // namespace
+
 Session::Session(QObject* parent)
     : QObject(parent), mLanguageName(QStringLiteral("svenska")), mMealTexts(MealTexts::swedish())
 {
     mCaption = mNorm.title();
-    mNormCalculators.registerSideFiles(mFiles.normSideFiles());
+    registerNormSideFiles(mNormCalculators, mFiles.normSideFiles());
 }
 
 Session::~Session() = default;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/languagestate.h"
 #include "app/workingfiles.h"
 #include "calc/calculation.h"
 #include "calc/chartdata.h"
@@ -10,6 +9,7 @@
 #include "files/calculationfiles.h"
 #include "files/mealclipboard.h"
 #include "files/recentlists.h"
+#include "languages/languagestate.h"
 #include "norms/activenorm.h"
 #include "norms/editinglock.h"
 #include "norms/normcalculators.h"

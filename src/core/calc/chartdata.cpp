@@ -1,9 +1,9 @@
 #include "calc/chartdata.h"
 
-#include "app/numbers.h"
-#include "app/sharedtexts.h"
+#include "base/numbers.h"
 #include "calc/calculation.h"
-#include "norms/settings.h"
+#include "calc/idealshares.h"
+#include "languages/sharedtexts.h"
 #include "nutrients/nutrientcatalogue.h"
 #include "nutrients/nutrientselection.h"
 

@@ -1,6 +1,6 @@
 #include "calc/figuregrids.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/calculation.h"
 #include "calc/totals.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/sortedfoodlist.h"
+#include "nutrients/sortedfoodlist.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "calc/mealgrid.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/calculation.h"
 
 namespace velmora {

@@ -1,6 +1,6 @@
 #include "calc/mealrow.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 
 namespace velmora {
 

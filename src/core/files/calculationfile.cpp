@@ -1,7 +1,7 @@
 #include "files/calculationfile.h"
 
-#include "app/numbers.h"
-#include "app/textfile.h"
+#include "base/numbers.h"
+#include "base/textfile.h"
 #include "calc/timeslot.h"
 #include "files/calculationfoodlookup.h"
 
@@ -503,31 +503,6 @@ CalculationFileReading readCalculationFile(const QByteArray& bytes, CalculationF
     if (result.beyondBounds)
         result.ok = false;
     return result;
-}
-
-std::optional<QByteArray> readBoundedFile(const QString& path, qint64 maxBytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    if (!file.isSequential() && file.size() > maxBytes)
-        return std::nullopt;
-    QByteArray bytes;
-    if (!file.isSequential())
-        bytes.reserve(file.size());
-    // Read in blocks so that a device without a size (a pipe) cannot grow past the limit.
-    char block[65536];
-    for (;;) {
-        const qint64 n = file.read(block, sizeof block);
-        if (n < 0)
-            return std::nullopt;
-        if (n == 0)
-            break;
-        if (bytes.size() + n > maxBytes)
-            return std::nullopt;
-        bytes.append(block, n);
-    }
-    return bytes;
 }
 
 } // namespace velmora

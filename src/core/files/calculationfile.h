@@ -19,8 +19,6 @@ constexpr int kEarlierLayoutRows = 30;
 // Largest calculation file read: a calculation with every row in use is about 4 MB, so anything
 // far beyond that is not a calculation and is refused before it is read into memory.
 constexpr qint64 kMaxCalculationFileBytes = 64 * 1024 * 1024;
-// Largest norm or info text file read.
-constexpr qint64 kMaxSideFileBytes = 4 * 1024 * 1024;
 
 // The extension of a calculation file.
 inline QString calculationFileExtension()
@@ -93,8 +91,5 @@ struct CalculationFileReading
 // the bytes hold.
 CalculationFileReading readCalculationFile(const QByteArray& bytes, CalculationFoodLookup& lookup,
                                            Calculation& calculation, DiabetesLogs& logs);
-
-// The bytes of a file of at most `maxBytes`; nullopt when it cannot be opened or is larger.
-std::optional<QByteArray> readBoundedFile(const QString& path, qint64 maxBytes);
 
 } // namespace velmora

@@ -1,8 +1,8 @@
 #include "files/calculationfiles.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 #include "files/calculationfile.h"
 #include "files/normfile.h"
 

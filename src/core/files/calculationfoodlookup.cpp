@@ -1,6 +1,6 @@
 #include "files/calculationfoodlookup.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "nutrients/table.h"
 
 #include <QLocale>

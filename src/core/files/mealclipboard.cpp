@@ -1,8 +1,8 @@
 #include "files/mealclipboard.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
-#include "app/sharedtexts.h"
+#include "base/prompter.h"
+#include "languages/sharedtexts.h"
 
 namespace velmora {
 

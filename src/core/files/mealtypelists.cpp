@@ -1,7 +1,7 @@
 #include "files/mealtypelists.h"
 
-#include "app/numbers.h"
-#include "app/sortedlist.h"
+#include "base/numbers.h"
+#include "base/sortedlist.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "files/recentlists.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/sortedfoodlist.h"
 #include "nutrients/foodsearch.h"
+#include "nutrients/sortedfoodlist.h"
 
 #include <QByteArray>
 #include <QString>

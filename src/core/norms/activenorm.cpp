@@ -1,7 +1,7 @@
 #include "norms/activenorm.h"
 
-#include "app/numbers.h"
-#include "app/prompter.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
 #include "calc/totals.h"
 #include "norms/normtable.h"
 #include "norms/settings.h"

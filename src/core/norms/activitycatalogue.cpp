@@ -1,7 +1,7 @@
 #include "norms/activitycatalogue.h"
 
-#include "app/sortedlist.h"
-#include "app/textfile.h"
+#include "base/sortedlist.h"
+#include "base/textfile.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "norms/activityenergy.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "norms/energyneed.h"
 #include "norms/settings.h"
 #include "norms/standardrows.h"

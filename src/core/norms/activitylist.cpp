@@ -1,6 +1,6 @@
 #include "norms/activitylist.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "norms/sidefilelines.h"
 
 #include <cmath>

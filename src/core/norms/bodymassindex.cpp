@@ -1,6 +1,6 @@
 #include "norms/bodymassindex.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "norms/daynormgrid.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "nutrients/nutrientcatalogue.h"
 
 namespace velmora {

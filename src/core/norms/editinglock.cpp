@@ -1,6 +1,6 @@
 #include "norms/editinglock.h"
 
-#include "app/prompter.h"
+#include "base/prompter.h"
 
 namespace velmora {
 

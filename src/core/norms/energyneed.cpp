@@ -1,6 +1,6 @@
 #include "norms/energyneed.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/totals.h"
 #include "norms/settings.h"
 

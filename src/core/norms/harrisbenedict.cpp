@@ -1,6 +1,6 @@
 #include "norms/harrisbenedict.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/totals.h"
 #include "norms/bodymassindex.h"
 #include "norms/energyneed.h"

@@ -1,6 +1,6 @@
 #include "norms/ketogenicplan.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/totals.h"
 #include "norms/energyneed.h"
 #include "norms/sidefilelines.h"

@@ -1,8 +1,7 @@
 #include "norms/normcalculators.h"
 
 #include "app/session.h"
-#include "app/silentprompter.h"
-#include "files/normsidefiles.h"
+#include "base/silentprompter.h"
 #include "nutrients/tablelayout.h"
 
 #include <QFileInfo>
@@ -67,23 +66,6 @@ bool NormCalculators::readSideFile(const QString& kind, const QString& path, Pro
     if (kind == normkind::ketogenic())
         return mKetogenic.loadSideFile(path, prompter);
     return false;
-}
-
-void NormCalculators::registerSideFiles(NormSideFiles& sideFiles)
-{
-    for (const QString& kind :
-         {normkind::personal(), normkind::activities(), normkind::harrisBenedict(),
-          normkind::ownEnergy(), normkind::perKgBodyWeight(), normkind::ketogenic()}) {
-        sideFiles.setHandlers(
-            kind,
-            [this, kind](const QString& path, Prompter& prompter) {
-                writeSideFile(kind, path, prompter);
-            },
-            [this, kind](const QString& path, Prompter& prompter) {
-                readSideFile(kind, path, prompter);
-            });
-    }
-    sideFiles.setKetogenicApply([this] { mKetogenic.apply(); });
 }
 
 } // namespace velmora

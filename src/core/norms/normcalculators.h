@@ -12,7 +12,6 @@
 
 namespace velmora {
 
-class NormSideFiles;
 class Prompter;
 class Session;
 
@@ -49,10 +48,6 @@ public:
     // calculation does; false when it cannot be read (or only in part) and for a kind without
     // a side file.
     bool readSideFile(const QString& kind, const QString& path, Prompter& prompter);
-    // Registers the six kinds' writers and readers and the ketogenic "Verkställ" with the
-    // calculation files, so that saving keeps the inputs of the norm in force and opening
-    // restores them.
-    void registerSideFiles(NormSideFiles& sideFiles);
 
 private:
     Session& mSession;

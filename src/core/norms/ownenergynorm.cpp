@@ -1,6 +1,6 @@
 #include "norms/ownenergynorm.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/totals.h"
 #include "norms/energyneed.h"
 #include "norms/normtable.h"

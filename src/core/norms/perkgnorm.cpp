@@ -1,6 +1,6 @@
 #include "norms/perkgnorm.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "calc/totals.h"
 #include "norms/sidefilelines.h"
 #include "norms/standardrows.h"

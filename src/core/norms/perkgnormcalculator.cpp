@@ -1,8 +1,8 @@
 #include "norms/perkgnormcalculator.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 #include "norms/sidefilelines.h"
 #include "norms/standardrows.h"
 

@@ -1,8 +1,8 @@
 #include "norms/personalnormcalculator.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 #include "norms/sidefilelines.h"
 
 namespace velmora {

@@ -1,20 +1,10 @@
 #include "norms/settings.h"
 
-#include "app/numbers.h"
-#include "app/textfile.h"
+#include "base/numbers.h"
+#include "base/textfile.h"
 #include "calc/totals.h"
 
 namespace velmora {
-
-std::array<float, kIdealShareCount> IdealShares::toArray() const
-{
-    return {protein, fat, carbohydrate, monoUnsaturated, polyUnsaturated, saturated};
-}
-
-IdealShares IdealShares::fromArray(const std::array<float, kIdealShareCount>& v)
-{
-    return {v[0], v[1], v[2], v[3], v[4], v[5]};
-}
 
 EnergyGiverGrams gramsForEnergyNeed(float kj, const IdealShares& s)
 {

@@ -1,7 +1,6 @@
 #include "norms/sidefilelines.h"
 
-#include "app/textfile.h"
-#include "files/calculationfile.h"
+#include "base/textfile.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #include "nutrients/foodindex.h"
 
-#include "app/lettercase.h"
-#include "app/sortedlist.h"
+#include "base/lettercase.h"
+#include "base/sortedlist.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/table.h"
 

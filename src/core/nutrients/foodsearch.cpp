@@ -1,8 +1,8 @@
 #include "nutrients/foodsearch.h"
 
-#include "app/lettercase.h"
-#include "app/sharedtexts.h"
-#include "app/sortedlist.h"
+#include "base/lettercase.h"
+#include "base/sortedlist.h"
+#include "languages/sharedtexts.h"
 
 #include <vector>
 

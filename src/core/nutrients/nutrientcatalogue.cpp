@@ -1,7 +1,7 @@
 #include "nutrients/nutrientcatalogue.h"
 
-#include "app/numbers.h"
-#include "app/textfile.h"
+#include "base/numbers.h"
+#include "base/textfile.h"
 
 #include <QFile>
 

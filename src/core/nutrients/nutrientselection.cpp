@@ -1,6 +1,6 @@
 #include "nutrients/nutrientselection.h"
 
-#include "app/textfile.h"
+#include "base/textfile.h"
 
 #include <QDir>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "nutrients/productlink.h"
 
-#include "app/appsettings.h"
+#include "base/appsettings.h"
 #include "nutrients/foodregisters.h"
 
 #include <QUrl>

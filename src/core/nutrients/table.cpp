@@ -1,6 +1,6 @@
 #include "nutrients/table.h"
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "nutrients/tablelayout.h"
 
 #include <QBitArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/sortedlist.h"
+#include "base/sortedlist.h"
 #include "nutrients/tablelayout.h"
 
 #include <QBitArray>

@@ -1,9 +1,9 @@
 #include "reports/statisticsfile.h"
 
-#include "app/numbers.h"
-#include "app/prompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/numbers.h"
+#include "base/prompter.h"
+#include "base/textfile.h"
 #include "calc/totals.h"
 #include "files/calculationfile.h"
 #include "files/calculationfoodlookup.h"

@@ -1,8 +1,8 @@
 #include "app/programwindows.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
 #include "app/tform1.h"
+#include "base/prompter.h"
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
 #include "norms/tformegennorm.h"

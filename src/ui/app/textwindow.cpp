@@ -1,8 +1,8 @@
 #include "app/textwindow.h"
 
-#include "app/languagestate.h"
 #include "app/radiogroup.h"
 #include "app/stringgrid.h"
+#include "languages/languagestate.h"
 
 #include <QAbstractButton>
 #include <QAction>

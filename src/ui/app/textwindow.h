@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windowtexts.h"
+#include "languages/windowtexts.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "app/tform1.h"
 
-#include "app/appsettings.h"
 #include "app/dialogprompter.h"
 #include "app/mainwindowview.h"
-#include "app/prompter.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "base/appsettings.h"
+#include "base/prompter.h"
 #include "calc/barchartview.h"
 #include "calc/chartcolors.h"
 #include "calc/chartdata.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/languagestate.h"
+#include "languages/languagestate.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "calc/barchartview.h"
 
-#include "app/sharedtexts.h"
 #include "calc/chartcolors.h"
+#include "languages/sharedtexts.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>

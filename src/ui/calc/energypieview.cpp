@@ -1,7 +1,7 @@
 #include "calc/energypieview.h"
 
-#include "app/sharedtexts.h"
 #include "calc/chartcolors.h"
+#include "languages/sharedtexts.h"
 
 #include <QGraphicsLayout>
 #include <QPieSeries>

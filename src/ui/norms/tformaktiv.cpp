@@ -1,8 +1,8 @@
 #include "norms/tformaktiv.h"
 
-#include "app/prompter.h"
 #include "app/radiogroup.h"
 #include "app/session.h"
+#include "base/prompter.h"
 #include "norms/activitycalculator.h"
 #include "norms/normcalculators.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/radiogroup.h"
 #include "app/session.h"
-#include "app/silentprompter.h"
+#include "base/silentprompter.h"
 #include "norms/daynormgridview.h"
 #include "norms/normcalculators.h"
 

@@ -1,9 +1,9 @@
 #include "norms/tforminst.h"
 
-#include "app/languagestate.h"
 #include "app/radiogroup.h"
 #include "app/session.h"
 #include "app/stringgrid.h"
+#include "languages/languagestate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

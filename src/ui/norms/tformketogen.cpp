@@ -1,10 +1,10 @@
 #include "norms/tformketogen.h"
 
-#include "app/prompter.h"
 #include "app/radiogroup.h"
 #include "app/session.h"
-#include "app/silentprompter.h"
 #include "app/stringgrid.h"
+#include "base/prompter.h"
+#include "base/silentprompter.h"
 #include "norms/daynormgrid.h"
 #include "norms/ketogeniccalculator.h"
 #include "norms/normcalculators.h"

@@ -4,10 +4,10 @@
 
 #include "app/radiogroup.h"
 #include "app/session.h"
-#include "app/silentprompter.h"
 #include "app/stringgrid.h"
 #include "app/tablefielddelegate.h"
 #include "app/tablegrid.h"
+#include "base/silentprompter.h"
 #include "norms/daynormgridview.h"
 #include "norms/normcalculators.h"
 #include "norms/normtable.h"

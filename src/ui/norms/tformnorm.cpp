@@ -2,10 +2,10 @@
 
 #include "norms/normgridmodel.h"
 
-#include "app/prompter.h"
 #include "app/session.h"
 #include "app/tablefielddelegate.h"
 #include "app/tablegrid.h"
+#include "base/prompter.h"
 #include "norms/normtable.h"
 #include "nutrients/tablelayout.h"
 

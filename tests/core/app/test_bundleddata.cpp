@@ -1,5 +1,5 @@
-#include "app/numbers.h"
-#include "app/textfile.h"
+#include "base/numbers.h"
+#include "base/textfile.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,8 +1,8 @@
 #include "../calc/calcfixture.h"
 #include "../norms/normfixture.h"
-#include "app/scriptedprompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/scriptedprompter.h"
+#include "base/textfile.h"
 #include "fixturetables.h"
 #include "testsupport.h"
 

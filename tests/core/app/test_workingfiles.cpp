@@ -1,5 +1,5 @@
-#include "app/textfile.h"
 #include "app/workingfiles.h"
+#include "base/textfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

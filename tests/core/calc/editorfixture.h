@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/scriptedprompter.h"
 #include "app/session.h"
+#include "base/scriptedprompter.h"
 #include "calc/mealeditor.h"
 #include "calcfixture.h"
 #include "fixturetables.h"

@@ -1,6 +1,6 @@
-#include "app/sharedtexts.h"
 #include "calc/mealgrid.h"
 #include "editorfixture.h"
+#include "languages/sharedtexts.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/foodsearch.h"
 

@@ -1,4 +1,4 @@
-#include "app/textfile.h"
+#include "base/textfile.h"
 #include "calc/timeslot.h"
 #include "files/calculationfile.h"
 #include "files/calculationfoodlookup.h"

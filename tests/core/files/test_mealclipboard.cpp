@@ -1,8 +1,8 @@
 #include "../calc/calcfixture.h"
-#include "app/scriptedprompter.h"
 #include "app/session.h"
-#include "app/sharedtexts.h"
+#include "base/scriptedprompter.h"
 #include "files/mealclipboard.h"
+#include "languages/sharedtexts.h"
 
 #include <gtest/gtest.h>
 

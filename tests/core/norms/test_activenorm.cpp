@@ -1,4 +1,4 @@
-#include "app/scriptedprompter.h"
+#include "base/scriptedprompter.h"
 #include "calc/totals.h"
 #include "normfixture.h"
 #include "norms/activenorm.h"

@@ -1,4 +1,4 @@
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "norms/activitycatalogue.h"
 #include "norms/activityenergy.h"
 #include "norms/activitylist.h"

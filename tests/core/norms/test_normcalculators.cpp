@@ -1,7 +1,7 @@
 #include "../calc/calcfixture.h"
 #include "../files/filesfixture.h"
-#include "app/scriptedprompter.h"
 #include "app/session.h"
+#include "base/scriptedprompter.h"
 #include "norms/normcalculators.h"
 #include "testsupport.h"
 

@@ -1,5 +1,5 @@
-#include "app/numbers.h"
-#include "app/scriptedprompter.h"
+#include "base/numbers.h"
+#include "base/scriptedprompter.h"
 #include "norms/personalnorm.h"
 #include "norms/settings.h"
 #include "normwindowsfixture.h"

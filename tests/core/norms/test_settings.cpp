@@ -1,5 +1,5 @@
-#include "app/scriptedprompter.h"
-#include "app/textfile.h"
+#include "base/scriptedprompter.h"
+#include "base/textfile.h"
 #include "norms/editinglock.h"
 #include "norms/settings.h"
 

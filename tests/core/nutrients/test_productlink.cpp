@@ -1,4 +1,4 @@
-#include "app/appsettings.h"
+#include "base/appsettings.h"
 #include "fixturetables.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/productlink.h"

@@ -1,8 +1,8 @@
 #include "../calc/calcfixture.h"
 #include "../files/filesfixture.h"
-#include "app/scriptedprompter.h"
 #include "app/session.h"
-#include "app/textfile.h"
+#include "base/scriptedprompter.h"
+#include "base/textfile.h"
 #include "files/calculationfile.h"
 #include "reports/statisticsfile.h"
 
