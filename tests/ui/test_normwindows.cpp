@@ -6,6 +6,7 @@
 #include "norms/tformegennorm.h"
 #include "norms/tformharris.h"
 #include "norms/tformkgkroppsvikt.h"
+#include "norms/tformnorm.h"
 #include "norms/tformperson.h"
 #include "qtprinters.h"
 #include "windowhelpers.h"
@@ -159,6 +160,7 @@ TEST_F(NormWindowsTest, HarrisBenedictShowsTheNeedInEitherUnitAndOkMakesTheNorm)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(norm().kind(), "harrisnorm");
     EXPECT_EQ(norm().title(), "Norm: Harris Benedict, Kvinna  40 år 1742 kcal per dag");
+    EXPECT_EQ(form().windowTitle(), norm().title());
     EXPECT_NEAR(norm().values()[1], 1742.0, 0.01);
     EXPECT_NEAR(norm().values()[0], 1742.0 * 4.184, 0.1);
 }
@@ -205,6 +207,32 @@ TEST_F(NormWindowsTest, OwnNormShowsTheDayNormTakesTypedValuesAndSavesAStandardN
     EXPECT_EQ(norm().kind(), "egennorm");
     EXPECT_NEAR(norm().values()[4], 90.0, 0.01);
     EXPECT_NEAR(norm().values()[1], 2180.0, 0.01);
+}
+
+TEST_F(NormWindowsTest, ANormSavedAsStandardIsListedAtTheEndOfTheStandardNormsAtOnce)
+{
+    TFormNorm* norms = openFromMenu<TFormNorm>("Standardnormer1", "FormNorm");
+    ASSERT_NE(norms, nullptr);
+    QSqlTableModel* model = norms->model();
+    ASSERT_NE(model, nullptr);
+    const int rows = model->rowCount();
+    ASSERT_GT(rows, 3);
+    norms->grid()->setCurrentIndex(model->index(2, 1));
+    const QVariant standingOn = model->data(model->index(2, 0));
+    norms->hide();
+
+    TFormEgenNorm* own =
+        openFromMenu<TFormEgenNorm>("Angesjlvnskadenergifrbrukning1", "FormEgenNorm");
+    ASSERT_NE(own, nullptr);
+    mPrompter.answerText(QStringLiteral("Ny norm"));
+    QTest::mouseClick(in<QPushButton>(own, "ButtonSpara"), Qt::LeftButton);
+    ASSERT_EQ(mPrompter.messages().size(), 1);
+
+    openFromMenu<TFormNorm>("Standardnormer1", "FormNorm");
+    ASSERT_EQ(model->rowCount(), rows + 1);
+    EXPECT_EQ(model->data(model->index(rows, 1)).toString(), "Ny norm");
+    EXPECT_EQ(model->data(model->index(norms->grid()->currentIndex().row(), 0)), standingOn);
+    EXPECT_EQ(norms->grid()->currentIndex().column(), 1);
 }
 
 TEST_F(NormWindowsTest, PerKgNormPreviewsAChosenRowAtTheWeightAndActivatesIt)

@@ -2,6 +2,8 @@
 
 #include "app/mainwindowview.h"
 #include "calc/barchartview.h"
+#include "fixturetables.h"
+#include "nutrients/tablelayout.h"
 
 #include <QAction>
 #include <QBarSet>
@@ -10,6 +12,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QValueAxis>
@@ -491,6 +495,75 @@ TEST_F(MainWindowTest, DabasBoxWarnsThenReadsTheCommercialRegisterOnce)
     EXPECT_FALSE(companies->isVisible());
     EXPECT_TRUE(mSession.foodSearch().list().names.contains(
         sectionHeader(FoodIndex::Section::Commercial, false).display));
+}
+
+TEST_F(MainWindowTest, DabasReadingShowsTheCountOfEveryRegisterItReads)
+{
+    // A register far smaller than one repaint's worth still shows its count.
+    QFile::remove(mDir.filePath(tableFileName("dabas")));
+    ASSERT_TRUE(test::makeFoodTable(mDir.path(), "dabas",
+                                    {{"dab1", "Müsli/Kvarn AB", {}},
+                                     {"dab2", "Gröt/Kvarn AB", {}},
+                                     {"dab3", "Saft/Bär AB", {}}}));
+    start();
+    auto* status = form().findChild<QStatusBar*>("StatusBar1");
+    ASSERT_NE(status, nullptr);
+    QSignalSpy shown(status, &QStatusBar::messageChanged);
+    child<QCheckBox>("CheckBoxDabas")->click();
+    QTimer* timer = form().findChild<QTimer*>("TimerDabasInlasning");
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3000);
+    ASSERT_EQ(mSession.foodIndex().count(FoodIndex::Section::Commercial), 3);
+    QStringList texts;
+    for (const QList<QVariant>& args : shown)
+        texts << args.at(0).toString();
+    EXPECT_EQ(texts.value(0), commercialWaitText());
+    EXPECT_EQ(texts.last(), FoodIndex::commercialProgressText(3));
+    EXPECT_FALSE(status->isVisible());
+}
+
+TEST_F(MainWindowTest, ASearchWithoutHitsSelectsLineZeroForOk)
+{
+    start();
+    search("xqzvxqzv");
+    ASSERT_GT(foodList()->count(), 1);
+    EXPECT_TRUE(foodList()->item(foodList()->count() - 1)->text().startsWith("Ingen träff på"));
+    EXPECT_EQ(foodList()->currentRow(), 0);
+    EXPECT_TRUE(foodList()->item(0)->isSelected());
+    EXPECT_TRUE(searchBox()->text().isEmpty());
+    EXPECT_TRUE(searchBox()->hasFocus() || QApplication::focusWidget() == nullptr);
+
+    // Line 0 is a section header: "OK" says it is no food and fills no row.
+    mPrompter.clearShown();
+    child<QPushButton>("Button3")->click();
+    EXPECT_EQ(mPrompter.messages(), QStringList{mSession.sharedTexts().foodNotFound.arg("")});
+    EXPECT_FALSE(row(1).isInUse());
+}
+
+TEST_F(MainWindowTest, TheFoodListMenuOpensOverBlankSpaceForTheExpiredChoiceOnly)
+{
+    start();
+    child<QPushButton>("ButtonFavoriter")->click(); // no favourites: an empty list
+    ASSERT_EQ(foodList()->count(), 0);
+    Q_EMIT foodList()->customContextMenuRequested(QPoint(10, 10));
+    QMenu* popup = form().findChild<QMenu*>("PopupMenu1");
+    ASSERT_TRUE(popup->isVisible());
+    QAction* expired = form().menuAction("VisavenartiklarsomUTGTT1");
+    EXPECT_TRUE(expired->isEnabled());
+    for (const char* item :
+         {"Visanringenper100g1", "Lggdennaartikelifavoritlistan1", "Produktinfoviawww1", "tabort",
+          "ndrailivsmedelstabellen1", "Standardvikter1"})
+        EXPECT_FALSE(form().menuAction(item)->isEnabled()) << item;
+    popup->hide();
+    mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
+    expired->trigger();
+    EXPECT_TRUE(mSession.foodSearch().options().showExpired);
+
+    // Over a line the food's items are offered again.
+    search("banan");
+    const QPoint at = foodList()->visualItemRect(foodList()->item(0)).center();
+    Q_EMIT foodList()->customContextMenuRequested(at);
+    EXPECT_TRUE(form().menuAction("Lggdennaartikelifavoritlistan1")->isEnabled());
+    popup->hide();
 }
 
 TEST_F(MainWindowTest, RecentFavouriteAndMealKindLists)

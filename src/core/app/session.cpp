@@ -280,7 +280,9 @@ QString Session::firstMealButtonCaption() const
 
 bool Session::openNormTable()
 {
-    return mNormTable.open(mWorkingDirectory);
+    const bool opened = mNormTable.open(mWorkingDirectory);
+    Q_EMIT normTableReopened();
+    return opened;
 }
 
 void Session::loadStartNorm()
@@ -354,6 +356,12 @@ void Session::applyDaySplit()
         calc.setMealName(0, mMealTexts.mealNames[0]);
     if (calc.currentMealName() == mMealTexts.wholeDay)
         calc.setCurrentMealName(mMealTexts.longNames[calc.currentMeal()]);
+}
+
+void Session::setCaption(const QString& caption)
+{
+    mCaption = caption;
+    Q_EMIT captionChanged();
 }
 
 void Session::recalculate()

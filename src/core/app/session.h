@@ -260,6 +260,8 @@ public:
     const Totals& totals() const { return mTotals; }
     // The main window caption.
     const QString& caption() const { return mCaption; }
+    // Sets the main window caption until the next recalculation and emits captionChanged().
+    void setCaption(const QString& caption);
     // The view state of the result charts (scope, chart kind, label mode, zoom), which the meal
     // grid and the analysis windows read too. Changing it does not recalculate by itself.
     ChartView& chartView() { return mChartView; }
@@ -277,6 +279,10 @@ Q_SIGNALS:
     // Emitted by "New" outside start-up, for the windows that clear their own inputs (recipe
     // texts, info text, glucose and insulin entries).
     void calculationCleared();
+    // Emitted when the caption is set outside a recalculation.
+    void captionChanged();
+    // Emitted when the norm table has been opened afresh (a norm was added to it).
+    void normTableReopened();
 
 private:
     void applyDaySplit();

@@ -40,7 +40,12 @@ QString enterWorkingDirectory(const QString& programFilePath, const QString& exp
 
 QString readCountryCode(const QString& path)
 {
-    return firstLine(path).value_or(QStringLiteral("S")).toUpper();
+    // Only a file that cannot be read keeps the Swedish default; an empty file is an empty code,
+    // which selects no country.
+    const std::optional<QStringList> lines = readTextLines(path);
+    if (!lines)
+        return QStringLiteral("S");
+    return lines->value(0).toUpper();
 }
 
 QString readCalculationDirectory(const QString& path)

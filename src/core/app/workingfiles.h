@@ -43,8 +43,8 @@ std::optional<QString> workingDirectoryForProgram(const QString& programFilePath
 // that is current afterwards; a name that does not match or a failed change leaves it as it was.
 QString enterWorkingDirectory(const QString& programFilePath, const QString& expectedFileName);
 
-// The country code: the upper-cased first line of the file, or "S" when the file is missing,
-// unreadable or empty.
+// The country code: the upper-cased first line of the file (empty for an empty file), or "S"
+// when the file is missing or unreadable.
 QString readCountryCode(const QString& path);
 
 // The calculation directory: the first line of the file as it stands, or "." when the file is

@@ -309,7 +309,8 @@ CellCommit MealEditor::commitCell(const QString& text, CommitKey key, Prompter& 
         }
         break;
     case kTimeColumn:
-        if (inUse) {
+        // An empty row keeps the time too, for the food put into it later.
+        if (r >= 1) {
             const QString time = text.left(MealRow::kTimeTextCapacity);
             const int slot = readTimeSlot(time);
             MealRow& row = currentRowForEdit();

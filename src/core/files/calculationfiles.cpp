@@ -67,9 +67,9 @@ bool CalculationFiles::save(Prompter& prompter)
     const bool written =
         writeBytes(file, calculationFileBytes(mSession.calculation(), mDiabetesLogs, date));
     if (written) {
+        mSession.setCaption(file + QStringLiteral("   ") + mSession.norm().title());
         mSession.setCalculationFileName(file);
         mSession.calculation().setModified(false);
-        mSession.recalculate(); // the caption names the file
     } else {
         prompter.inform(calcfiletext::cannotSaveCalculation());
     }

@@ -118,10 +118,9 @@ void RecentLists::load(const QString& workingDirectory)
         mRecentFiles.setFiles(readRecentFileNames(*recentFiles));
 
     mRecentFoods.clear();
-    if (const auto bytes = readListFile(dir.filePath(recentFoodsFileName()))) {
+    // Every pair of the file is listed; the limit of 40 names applies as foods are chosen.
+    if (const auto bytes = readListFile(dir.filePath(recentFoodsFileName())))
         mRecentFoods = readFoodPairs(*bytes, kMaxFavourites);
-        mRecentFoods.keepAtMost(kRecentFoodLimit);
-    }
 }
 
 void RecentLists::save(const QString& workingDirectory) const
@@ -143,9 +142,13 @@ void RecentLists::noteChosenFood(int meal, const QString& name, const QString& k
     SortedFoodList& kindList = mMealKindFoods[mealKindOfMeal(meal)];
     mRecentFoods.insert(name, keyLine);
     kindList.insert(name, keyLine);
-    mRecentFoods.keepAtMost(kRecentFoodLimit);
+    // One name goes per food chosen, so a longer list read from senaste.txt or rebuilt by
+    // opening a calculation is not cut down at once.
+    if (mRecentFoods.size() > kRecentFoodLimit)
+        mRecentFoods.removeAt(0);
     for (SortedFoodList& list : mMealKindFoods)
-        list.keepAtMost(kRecentFoodLimit);
+        if (list.size() > kRecentFoodLimit)
+            list.removeAt(0);
 }
 
 bool RecentLists::removeFavourite(int index, FoodListMode listMode)

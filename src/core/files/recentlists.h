@@ -90,7 +90,8 @@ public:
     void save(const QString& workingDirectory) const;
 
     // Takes a chosen food into the recent foods and the recent foods of the meal's kind (when
-    // the name is not there yet) and trims both to 40 names by dropping their first names.
+    // the name is not there yet); then each of the recent lists that holds more than 40 names
+    // loses its first name.
     void noteChosenFood(int meal, const QString& name, const QString& keyLine);
 
     // Removes favourite `index` (the context food's line) when the food list shows the

@@ -33,6 +33,8 @@ bool HarrisBenedictCalculator::activate(Prompter& prompter)
     }
     mSession.norm() = *made.norm;
     mSession.recalculate();
+    // The caption shows the new norm's title until the next recalculation.
+    mSession.setCaption(made.norm->title());
     return true;
 }
 

@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,6 +175,8 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     updateWindowAvailability();
 
     connect(&mSession, &Session::recalculated, this, &TForm1::refreshFromSession);
+    connect(&mSession, &Session::captionChanged, this,
+            [this] { setWindowTitle(mSession.caption()); });
     refreshFromSession();
 }
 
@@ -693,6 +696,7 @@ void TForm1::buildPopupMenu()
     QAction* change = add("ndrailivsmedelstabellen1", "Ändra i livsmedelstabellen");
     QAction* weights = add("Standardvikter1", "Standardvikter");
     QAction* expired = add("VisavenartiklarsomUTGTT1", "Visa även artiklar som UTGÅTT");
+    mExpiredChoice = expired;
     showWindowOnTrigger(per100g, QStringLiteral("FormVisaNv"));
     showWindowOnTrigger(change, QStringLiteral("FormAndraNv"));
     showWindowOnTrigger(weights, QStringLiteral("Form2"));
@@ -1117,13 +1121,14 @@ void TForm1::afterSearch(int count, bool resetCompanyBox)
         mCompanyBox->setCurrentIndex(0);
     mManufacturerBox->setCurrentIndex(0);
     mGroupBox->setCurrentIndex(0);
+    // Line 0 is chosen also when nothing was found, so "OK" says that the line is no food.
+    if (mFoodList->count() > 0)
+        mFoodList->setCurrentRow(0);
     if (count == 0) {
         mSearchBox->clear();
         focusSearchBox();
         return;
     }
-    if (mFoodList->count() > 0)
-        mFoodList->setCurrentRow(0);
     mFoodList->setFocus();
 }
 
@@ -1254,15 +1259,22 @@ void TForm1::readCommercialRegister()
 {
     mCommercialTimer->stop();
     if (Table* dabas = mSession.registers().table(kCommercialRegister)) {
-        int shown = 0;
-        mSession.foodIndex().loadCommercial(*dabas, [&](int count, const QString& text) {
-            // Repainting for every record would take longer than the reading.
-            if (count - shown >= 250) {
-                shown = count;
-                mStatusBar->showMessage(text);
-                mStatusBar->repaint();
-            }
+        // The count follows every record, but repainting for each would take longer than the
+        // reading: the bar is painted at most every 50 ms, and always with the final count.
+        QElapsedTimer sincePaint;
+        QString latest;
+        const auto paint = [&] {
+            mStatusBar->showMessage(latest);
+            mStatusBar->repaint();
+            sincePaint.start();
+        };
+        mSession.foodIndex().loadCommercial(*dabas, [&](int, const QString& text) {
+            latest = text;
+            if (!sincePaint.isValid() || sincePaint.elapsed() >= 50)
+                paint();
         });
+        if (!latest.isEmpty())
+            paint();
     }
     mCompanyBox->clear();
     mCompanyBox->addItems(mSession.foodIndex().companies());
@@ -1282,10 +1294,13 @@ void TForm1::showFoodListPairs(const QStringList& names, const QStringList& keys
 
 void TForm1::openFoodContextMenu(const QPoint& pos)
 {
+    // The menu opens below the last line too, for the choice of expired articles; the items for
+    // one food then have no food to act on.
     const QListWidgetItem* item = mFoodList->itemAt(pos);
-    if (!item)
-        return;
-    mContextFoodIndex = mFoodList->row(item);
+    mContextFoodIndex = item ? mFoodList->row(item) : -1;
+    for (QAction* action : mPopupMenu->actions())
+        if (action != mExpiredChoice)
+            action->setEnabled(item != nullptr);
     menuAction(QStringLiteral("tabort"))
         ->setVisible(RecentLists::offersFavouriteRemoval(mSession.foodSearch().mode()));
     mPopupMenu->popup(mFoodList->viewport()->mapToGlobal(pos));

@@ -155,6 +155,7 @@ private:
     QMultiHash<QString, QObject*> mWindowOpeners;
     QWidget* mCentral = nullptr;
     int mContextFoodIndex = -1;
+    QAction* mExpiredChoice = nullptr;
     bool mRefreshing = false;
 
     // Controls used by the handlers.

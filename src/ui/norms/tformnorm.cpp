@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -93,6 +94,8 @@ TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWi
     connect(mButton1, &QPushButton::clicked, this, &TFormNorm::Button1Click);
     connect(mGrid, &QAbstractItemView::doubleClicked, this, &TFormNorm::DBISAMDBGridNormDblClick);
     connect(mGrid, &TableGrid::appendRequested, this, &TFormNorm::appendRow);
+    // A norm saved from another window is listed at once, at the end of the table.
+    connect(&mSession, &velmora::Session::normTableReopened, this, &TFormNorm::reloadRows);
 }
 
 TFormNorm::~TFormNorm()
@@ -179,6 +182,34 @@ void TFormNorm::hideEvent(QHideEvent* event)
     // never come.
     storeEdits();
     TextWindow::hideEvent(event);
+}
+
+void TFormNorm::reloadRows()
+{
+    if (!mModel) {
+        openModel();
+        if (mModel)
+            mGrid->resizeColumnsToContents();
+        return;
+    }
+    // Selecting again would drop edits that wait in the grid; a row that cannot be stored keeps
+    // them, and the table is listed afresh the next time.
+    if (!storeEdits())
+        return;
+    const QModelIndex current = mGrid->currentIndex();
+    const int number = current.isValid() ? normNumberAt(mModel, current.row()) : -1;
+    const int column = current.isValid() ? current.column() : -1;
+    const int scrolled = mGrid->verticalScrollBar()->value();
+    mModel->select();
+    while (mModel->canFetchMore())
+        mModel->fetchMore();
+    // The cursor stays on the norm it was on.
+    for (int r = 0; column >= 0 && r < mModel->rowCount(); ++r)
+        if (normNumberAt(mModel, r) == number) {
+            mGrid->setCurrentIndex(mModel->index(r, column));
+            break;
+        }
+    mGrid->verticalScrollBar()->setValue(scrolled);
 }
 
 void TFormNorm::appendRow()

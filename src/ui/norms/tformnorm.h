@@ -48,6 +48,7 @@ private:
     bool storeEdits(int enteredRow = -1);
     void leaveRow(const QModelIndex& current, const QModelIndex& previous);
     void appendRow();
+    void reloadRows();
 
     velmora::Session& mSession;
     velmora::Prompter& mPrompter;

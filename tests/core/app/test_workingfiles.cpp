@@ -53,8 +53,11 @@ TEST_F(WorkingFilesTest, PasswordIsTheLastNonEmptyLine)
 TEST_F(WorkingFilesTest, CountryCodeAndCalculationDirectoryComeFromTheFirstLine)
 {
     EXPECT_EQ(readCountryCode(write("country.txt", "e\r\nS\r\n")), "E");
-    EXPECT_EQ(readCountryCode(write("country.txt", "")), "S");
+    // Only a file that cannot be read starts Swedish; an empty one selects no country.
+    EXPECT_EQ(readCountryCode(write("country.txt", "")), "");
+    EXPECT_EQ(readCountryCode(write("country.txt", "\r\nS\r\n")), "");
     EXPECT_EQ(readCountryCode(missing("country.txt")), "S");
+    EXPECT_EQ(readCountryCode(mDir.path()), "S"); // a folder cannot be read as a file
 
     EXPECT_EQ(readCalculationDirectory(write("initdir.txt", "/home/anna/kost/\r\nx\r\n")),
               "/home/anna/kost/");

@@ -364,9 +364,9 @@ TEST_F(EditorTest, TypingInTheCells)
     }
 }
 
-TEST_F(EditorTest, TypingInAnEmptyRowChangesNothing)
+TEST_F(EditorTest, AmountOrGramsTypedInAnEmptyRowChangeNothing)
 {
-    for (int column : {1, 3, 4}) {
+    for (int column : {1, 3}) {
         mEditor.selectCell(2, column);
         EXPECT_FALSE(mEditor.commitCell("7", CommitKey::Enter, mPrompter).changed);
     }
@@ -412,6 +412,24 @@ TEST_F(EditorTest, ATypedTimeGoesToEveryLaterRow)
     mEditor.selectCell(2, kTimeColumn);
     mEditor.commitCell("7.30", CommitKey::Arrow, mPrompter);
     EXPECT_EQ(at(4).timeText, "23.50");
+}
+
+TEST_F(EditorTest, ATimeTypedInAnEmptyRowIsKeptForTheFoodPutThere)
+{
+    put(4, timedRow("f4", 10, "12.00", 48));
+    mEditor.selectCell(2, kTimeColumn);
+    EXPECT_TRUE(mEditor.commitCell("8.15", CommitKey::Enter, mPrompter).changed);
+    EXPECT_TRUE(calc().isModified());
+    for (int r : {2, 3, 4, 199})
+        EXPECT_EQ(at(r).timeText, "8.15") << r;
+    EXPECT_EQ(at(4).timeSlot, 33);
+    EXPECT_FALSE(at(2).isInUse());
+
+    mEditor.putFood(line("Mjölk", "1_1"), 2, false, mPrompter);
+    EXPECT_EQ(at(2).code, "1_1");
+    EXPECT_EQ(at(2).timeText, "8.15");
+    EXPECT_EQ(at(2).timeSlot, 33);
+    EXPECT_EQ(mealGridCellText(at(2), kTimeColumn), "8.15");
 }
 
 // --- "+", "-" and "Ta bort rad" ---

@@ -104,7 +104,9 @@ TEST_F(CalculationFilesTest, SaveAndOpenKeepRowsNormInfoTextAndLogs)
     EXPECT_EQ(gridsStored, 1);
     EXPECT_FALSE(calc().isModified());
     EXPECT_EQ(mSession.calculationFileName(), calcPath("kalle.velm"));
-    EXPECT_TRUE(mSession.caption().startsWith(calcPath("kalle.velm") + "   Personlig norm"));
+    // The saved file's name and the norm title; the meal's energy target waits for the next
+    // recalculation.
+    EXPECT_EQ(mSession.caption(), calcPath("kalle.velm") + "   Personlig norm 1850 kcal");
     EXPECT_EQ(mUsed, QStringList({calcPath("kalle.velm")}));
 
     // Another norm and an empty calculation, then open the file again.

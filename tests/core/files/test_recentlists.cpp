@@ -78,7 +78,28 @@ TEST_F(RecentListsTest, MissingOrDamagedFilesGiveShortOrEmptyLists)
         EXPECT_LE(name.size(), 1024);
     ASSERT_EQ(mLists.recentFiles().files().size(), 2);
     EXPECT_EQ(mLists.recentFiles().files().at(0).size(), 4096);
-    EXPECT_EQ(mLists.recentFoods().size(), RecentLists::kRecentFoodLimit);
+    EXPECT_EQ(mLists.recentFoods().size(), 200);
+}
+
+TEST_F(RecentListsTest, EveryRecentFoodOfTheFileIsListedAndEachChoiceDropsOneNameOverForty)
+{
+    QByteArray pairs;
+    for (int i = 1; i <= 45; ++i) {
+        const QByteArray name = "Mat " + QByteArray::number(i).rightJustified(2, '0');
+        pairs += name + "\r\n" + name + "{k}1@g\r\n";
+    }
+    write("senaste.txt", pairs);
+    mLists.load(mDir.path());
+    ASSERT_EQ(mLists.recentFoods().size(), 45);
+    EXPECT_EQ(mLists.recentFoods().names().last(), "Mat 45");
+
+    mLists.noteChosenFood(0, "Ost", "Ost{1_5}20@skiva");
+    EXPECT_EQ(mLists.recentFoods().size(), 45);
+    EXPECT_EQ(mLists.recentFoods().names().first(), "Mat 02");
+    EXPECT_TRUE(mLists.recentFoods().names().contains("Ost"));
+    // The list shrinks towards 40 with every choice.
+    mLists.noteChosenFood(1, "Ost", "Ost{1_5}20@skiva");
+    EXPECT_EQ(mLists.recentFoods().size(), 44);
 }
 
 TEST_F(RecentListsTest, ExitWritesFavouritesAndAtMost51RecentFilesButNeverRecentFoods)

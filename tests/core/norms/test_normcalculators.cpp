@@ -199,6 +199,17 @@ TEST_F(NormCalculatorsTest, RefusalsAndMessagesOfTheWindows)
     EXPECT_EQ(mSession->norm().values(), start.values());
 }
 
+TEST_F(NormCalculatorsTest, HarrisBenedictOkLeavesTheNormTitleAsCaption)
+{
+    calculators().harrisBenedict().setInputs({Sex::Woman, "40", "60", "165", "1.3"});
+    ASSERT_TRUE(calculators().harrisBenedict().activate(mPrompter));
+    EXPECT_EQ(mSession->norm().title(), "Norm: Harris Benedict, Kvinna  40 år 1742 kcal per dag");
+    EXPECT_EQ(mSession->caption(), mSession->norm().title());
+    // The next recalculation names the meal's energy target again.
+    mSession->recalculate();
+    EXPECT_TRUE(mSession->caption().endsWith("kcal/Frukost"));
+}
+
 TEST_F(NormCalculatorsTest, EveryActivityChangeMakesTheActivityNormActive)
 {
     ActivityCalculator& activities = calculators().activities();
