@@ -60,6 +60,18 @@ TEST_F(MainWindowTest, CaptionsAndHeadersFitTheirControls)
     }
 }
 
+TEST_F(MainWindowTest, TheMissingValuesChartKeepsRoomForItsAxis)
+{
+    start();
+    auto* chart = child<BarChartView>("ChartStapel");
+    QApplication::processEvents();
+    const qreal bottom = chart->chart()->plotArea().bottom();
+    EXPECT_LT(bottom, chart->height() - 10);
+    child<QToolButton>("SpeedButton8")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(chart->chart()->plotArea().bottom(), bottom);
+}
+
 TEST_F(MainWindowTest, TheWindowSharesExtraRoomAndKeepsTheDesignAtItsSize)
 {
     start();
