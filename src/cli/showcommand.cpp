@@ -19,7 +19,8 @@ int runShow(const QStringList& args, Io& io)
         if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
             io.out << "Användning: velmora-cli show KOD [--all]\n"
                    << "Visar livsmedlets näringsvärden per 100 g: namnet, en tom rad och en rad "
-                      "per valt näringsämne (alla med --all). Ett värde som saknas visas som "
+                      "per valt näringsämne (alla med --all) med namn, värde och enhet i "
+                      "kolumner. Ett värde som saknas visas som "
                    << missingValueText() << ".\n";
             return kExitOk;
         }
@@ -63,7 +64,7 @@ int runShow(const QStringList& args, Io& io)
         io.err << foodNotFoundMessage(code) << "\n";
         return kExitNotFound;
     }
-    for (const QString& line : foodValueLines(*food, catalogue.catalogue, selection, all))
+    for (const QString& line : foodValueTable(*food, catalogue.catalogue, selection, all))
         io.out << line << "\n";
     return kExitOk;
 }

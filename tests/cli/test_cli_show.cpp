@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,13 +53,14 @@ TEST_F(CliShowTest, PrintsTheNationalFoodWithTheSelectedNutrients)
     writeSelection("15\r\n19\r\n20\r\n21\r\n31\r\n");
     const CliResult r = runCli({"--dir", dir.path(), "show", "1_2"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    // Name, value and unit in columns: no label runs into its value.
     EXPECT_EQ(r.out, "Rågbröd ÄÖ\n"
                      "\n"
-                     "Energi kJ 912\n"
-                     "Protein g 6.3\n"
-                     "Fett g    -\n"
-                     "Kolhydr g 0.0\n"
-                     "Niacinekv -\n");
+                     "Energi     912 kJ\n"
+                     "Protein    6.3 g\n"
+                     "Fett         - g\n"
+                     "Kolhydr    0.0 g\n"
+                     "Niacinekv    - mg\n");
     EXPECT_TRUE(r.err.isEmpty());
 
     const CliResult maker = runCli({"--dir=" + dir.path(), "show", "Nest9"});
@@ -72,7 +74,14 @@ TEST_F(CliShowTest, AllListsEveryNutrientAndNoSelectionFileGivesTheDefaults)
     EXPECT_EQ(all.status, 0);
     const QStringList lines = all.out.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 1 + 72);
-    EXPECT_EQ(lines.value(2), "Energi kca218");
+    EXPECT_TRUE(QRegularExpression("^Energi +218 kcal$").match(lines.value(2)).hasMatch())
+        << lines.value(2).toStdString();
+    // The values end in one column, with their units after them.
+    const qsizetype valueEnd = lines.value(1).lastIndexOf(' ');
+    for (const QString& line : lines.mid(1)) {
+        EXPECT_EQ(line.lastIndexOf(' '), valueEnd) << line.toStdString();
+        EXPECT_NE(line.at(valueEnd - 1), ' ') << line.toStdString();
+    }
 
     const CliResult defaults = runCli({"--dir", dir.path(), "show", "1_2"});
     EXPECT_EQ(defaults.out.split('\n', Qt::SkipEmptyParts).size(), 1 + 9);
@@ -140,7 +149,8 @@ TEST(CliBundledData, ShowsANationalFood)
     const QStringList lines = r.out.split('\n');
     EXPECT_EQ(lines.value(0), name);
     EXPECT_EQ(lines.value(1), "");
-    EXPECT_TRUE(lines.value(2).startsWith("Energi kJ ")) << lines.value(2).toStdString();
+    EXPECT_TRUE(QRegularExpression("^Energi +(-|[0-9.]+) kJ$").match(lines.value(2)).hasMatch())
+        << lines.value(2).toStdString();
     EXPECT_EQ(lines.size(), 2 + 72 + 1); // the last line ends with a line break too
 }
 

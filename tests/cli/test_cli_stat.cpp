@@ -109,7 +109,8 @@ TEST_F(CliStatTest, UnreadableFileStopsTheRunUnlessToldToContinue)
 
     const CliResult continued = stat({"berakningar", "--type", "1", "--continue"});
     EXPECT_EQ(continued.status, 0);
-    EXPECT_EQ(continued.out, "Statistics for 3 files are stored in the file STATISTIK.SKV\n");
+    // Nothing of trasig.velm could be read: only the files included are counted.
+    EXPECT_EQ(continued.out, "Statistics for 2 files are stored in the file STATISTIK.SKV\n");
     EXPECT_TRUE(QFile::exists(calcs("statistik.skv")));
 }
 

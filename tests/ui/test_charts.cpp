@@ -167,7 +167,9 @@ TEST(BarChartView, DrawsTheSeriesLabelsAndTitleItIsGiven)
     s.view.showMissingValues();
     const BarChartData missing = barChartData(s.view, s.sources());
     view.setBarData(missing);
-    EXPECT_FALSE(view.valueAxis()->labelsVisible());
+    // The numbers are not drawn, but keep their room below the axis line.
+    EXPECT_TRUE(view.valueAxis()->labelsVisible());
+    EXPECT_EQ(view.valueAxis()->labelsColor().alpha(), 0);
     EXPECT_EQ(view.barSet(1)->sum(), 0.0);
     EXPECT_EQ(view.chart()->title(), QString::fromUtf8("Antal livsmedel som saknar "
                                                        "näringsuppgift Breakfast DAG1"));

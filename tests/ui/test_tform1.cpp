@@ -625,6 +625,9 @@ TEST_F(MainWindowTest, ReplaceAllPutsTheChosenFoodInEveryDay)
     EXPECT_FLOAT_EQ(mSession.calculation().row(0, 0, 1).grams, 80);
     EXPECT_EQ(mSession.calculation().row(4, 0, 1).name, replacement);
     EXPECT_TRUE(mSession.calculation().isModified());
-    EXPECT_TRUE(QFile::exists(mDir.filePath("bytalla.velm")));
+    // The user stays on the day shown, in the same calculation; no helper file is left.
+    EXPECT_EQ(mSession.calculation().currentDay(), 4);
+    EXPECT_FALSE(form().windowTitle().contains("bytalla"));
+    EXPECT_FALSE(QFile::exists(mDir.filePath("bytalla.velm")));
     EXPECT_EQ(mPrompter.unanswered(), 0);
 }

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -101,6 +102,36 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
     typeIntoCell(grid, 2, 3, QStringLiteral("40"));
     saveScreenshot(&form, folder);
     form.grab().save(QDir(folder).filePath("Form1-bars.png"));
+
+    // The bars labelled in percent, and the missing values.
+    form.findChild<QAbstractButton*>("ButtonProcent")->click();
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-percent.png"));
+    form.findChild<QAbstractButton*>("ButtonProcent")->click();
+    form.findChild<QToolButton*>("SpeedButton8")->click();
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-missing.png"));
+    form.findChild<QToolButton*>("SpeedButton5")->click();
+    settle();
+
+    // A window much larger than the design, as on a maximised full-HD screen.
+    const QSize designSize = form.size();
+    form.resize(1600, 1000);
+    settle();
+    form.grab().save(QDir(folder).filePath("Form1-large.png"));
+    form.resize(designSize);
+    settle();
+
+    // A question as the program asks it, in Swedish.
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Velmora"),
+                        session.mealTexts().saveBeforeNew,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, &form);
+        box.show();
+        settle();
+        box.grab().save(QDir(folder).filePath("QMessageBox-svenska.png"));
+        box.hide();
+    }
 
     // The pies.
     form.findChild<QToolButton*>("SpeedButton6")->click();

@@ -93,6 +93,7 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
         loadStartNorm();
     loadSettings();
     mNormStartProblems = mNormCalculators.start();
+    mQtTexts.install(mLanguageNumber);
     mStartingUp = false;
     return true;
 }
@@ -187,6 +188,14 @@ std::vector<NutrientColumn> Session::nutrientColumns() const
 
 bool Session::newCalculation(Prompter& prompter)
 {
+    if (!askToSaveChanges(prompter))
+        return false;
+    clearCalculation();
+    return true;
+}
+
+bool Session::askToSaveChanges(Prompter& prompter)
+{
     if (mCalculation.isModified()) {
         switch (prompter.askYesNoCancel(mMealTexts.saveBeforeNew)) {
         case Prompter::Answer::Cancel:
@@ -201,12 +210,16 @@ bool Session::newCalculation(Prompter& prompter)
             break;
         }
     }
+    return true;
+}
+
+void Session::clearCalculation()
+{
     mCalculationFileName.clear();
     mCalculation.resetForNew(mMealTexts.longNames[0]);
     if (!mStartingUp)
         Q_EMIT calculationCleared();
     mCaption = mNorm.title();
-    return true;
 }
 
 void Session::selectDay(int day)
@@ -269,6 +282,8 @@ LanguageSwitch Session::switchLanguage(int languageNumber)
     setMealTexts(texts);
     mClipboard.setTexts(t);
     mFoodSearch.setTexts(t);
+    // Qt's own dialogs and buttons follow the program's language.
+    mQtTexts.install(result.languageNumber);
     recalculate();
     return result;
 }

@@ -10,6 +10,7 @@
 #include "files/mealclipboard.h"
 #include "files/recentlists.h"
 #include "languages/languagestate.h"
+#include "languages/qtowntexts.h"
 #include "norms/activenorm.h"
 #include "norms/editinglock.h"
 #include "norms/normcalculators.h"
@@ -137,6 +138,11 @@ public:
     // stops and returns false), then clears the calculation and the selection. Does not
     // recalculate.
     bool newCalculation(Prompter& prompter);
+    // The question of "New" alone: asks to save a modified calculation; false on Cancel or when
+    // the asked-for save did not happen. Clears nothing.
+    bool askToSaveChanges(Prompter& prompter);
+    // The clearing of "New" without its question.
+    void clearCalculation();
     // Makes a day current and recalculates.
     void selectDay(int day);
     // Makes a meal current, names it and recalculates.
@@ -177,7 +183,8 @@ public:
     // The shared texts of the current language.
     const SharedTexts& sharedTexts() const { return mLanguageState.sharedTexts(); }
     // Switches the language with sprak.skv of the working directory: the language number and
-    // name, the meal and day texts, the clipboard's and the food list's texts follow; returns
+    // name, the meal and day texts, the clipboard's and the food list's texts and Qt's own
+    // dialog texts follow; returns
     // what the windows apply. Recalculates, so the captions show the new names.
     LanguageSwitch switchLanguage(int languageNumber);
 
@@ -309,6 +316,7 @@ private:
     QString mLanguageName;
     MealTexts mMealTexts;
     LanguageState mLanguageState;
+    QtOwnTexts mQtTexts;
 
     ActiveNorm mNorm;
     NormTable mNormTable;

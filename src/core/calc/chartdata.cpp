@@ -277,6 +277,11 @@ QString ChartView::percentButtonCaption() const
     return mPercentLabels ? QStringLiteral("Värde") : QStringLiteral("%");
 }
 
+QStringList ChartView::percentButtonCaptions()
+{
+    return {QStringLiteral("%"), QStringLiteral("Värde")};
+}
+
 void ChartView::zoomOut()
 {
     mAxisMaximum += kZoomStep;

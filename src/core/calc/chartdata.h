@@ -90,6 +90,8 @@ public:
     void togglePercentLabels() { mPercentLabels = !mPercentLabels; }
     // Caption of `ButtonProcent`: the mode a click switches to, "%" or "Värde".
     QString percentButtonCaption() const;
+    // Both captions the "%" button takes, so that it can be made wide enough for either.
+    static QStringList percentButtonCaptions();
 
     // The value axis runs from 0 to this.
     int axisMaximum() const { return mAxisMaximum; }

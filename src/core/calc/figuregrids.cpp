@@ -1,5 +1,7 @@
 #include "calc/figuregrids.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "calc/calculation.h"
 #include "calc/totals.h"
@@ -95,7 +97,7 @@ Per100gGrid per100gGrid(const Calculation& calc, const Totals& totals,
     float total = 0.0f;
     for (int r = 1; r <= calc.rowLimit(day, meal); ++r)
         if (calc.isRowInUse(day, meal, r))
-            total += calc.row(day, meal, r).grams;
+            total += std::max(calc.row(day, meal, r).grams, 0.0f);
 
     Per100gGrid grid;
     grid.gramText = formatFixed(total, 0);

@@ -10,6 +10,7 @@
 #include "nutrients/foodregisters.h"
 #include "nutrients/foodsearch.h"
 
+#include <QTemporaryDir>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,21 @@ UnitListLine unitLine(float grams, const QString& unit)
 bool isRecipeCode(const QString& code)
 {
     return code.contains(QStringLiteral("recept"));
+}
+
+// Whether a typed amount may stand in a row; a refused one is named in a message and the cell
+// keeps its value.
+bool acceptableAmount(float grams, Prompter& prompter)
+{
+    if (grams < 0.0f) {
+        prompter.inform(amounttext::negativeRefused());
+        return false;
+    }
+    if (!(grams <= kMaxRowGrams)) {
+        prompter.inform(amounttext::tooLarge());
+        return false;
+    }
+    return true;
 }
 
 float stepOf(const MealRow& row)
@@ -90,6 +106,12 @@ void fillRowFromFood(MealRow& row, const FoodRecord& food)
 MealEditor::MealEditor(Session& session) : mSession(session)
 {
     setTexts(SharedTexts::initial());
+    mSave = [this](const QString& file, Prompter& p) {
+        return mSession.files().saveHelperCopy(file, p);
+    };
+    mOpen = [this](const QString& file, Prompter& p) {
+        return mSession.files().openHelperCopy(file, p);
+    };
 }
 
 void MealEditor::setTexts(const SharedTexts& texts)
@@ -291,15 +313,20 @@ CellCommit MealEditor::commitCell(const QString& text, CommitKey key, Prompter& 
         break;
     case kAmountColumn:
         if (inUse && !untouched) {
+            const float grams =
+                current.unitWeight > 0.01f ? readNumber(text) * current.unitWeight : 0.0f;
+            if (!acceptableAmount(grams, prompter))
+                break;
             if (enter)
                 calc.takeUndoCopy();
-            MealRow& row = currentRowForEdit();
-            row.grams = row.unitWeight > 0.01f ? readNumber(text) * row.unitWeight : 0.0f;
+            currentRowForEdit().grams = grams;
             calc.setModified(true);
             result.changed = true;
         }
         break;
     case kGramsColumn:
+        if (inUse && !untouched && !acceptableAmount(readNumber(text), prompter))
+            break;
         if (enter)
             calc.takeUndoCopy();
         if (inUse && !untouched) {
@@ -344,6 +371,8 @@ void MealEditor::increase()
     if (calc.currentRow() < 1 || !calc.currentMealRow().isInUse())
         return;
     MealRow& row = currentRowForEdit();
+    if (row.grams + stepOf(row) * 0.1f > kMaxRowGrams)
+        return;
     row.grams += stepOf(row) * 0.1f;
     calc.setModified(true);
     mSession.recalculate();
@@ -508,8 +537,14 @@ ReplaceAllOutcome MealEditor::replaceAll(const std::optional<FoodLine>& line, Pr
                 }
         }
 
-    const QString fileName = mSession.workingFile(replaceAllFileName());
-    if (!mSave(fileName, prompter)) {
+    // The helper files live in a folder of their own that goes with them; the user stays in
+    // the calculation's own file, day and meal.
+    const QTemporaryDir helperFolder;
+    const QString fileName = helperFolder.filePath(replaceAllFileName());
+    const int day = calc.currentDay();
+    const int meal = calc.currentMeal();
+    const int row = calc.currentRow();
+    if (!helperFolder.isValid() || !mSave(fileName, prompter)) {
         // Opening an older bytalla.velm now would replace the whole calculation with it.
         for (const Place& p : replaced)
             calc.editRow(p.day, p.meal, p.row).code = oldCode;
@@ -517,7 +552,10 @@ ReplaceAllOutcome MealEditor::replaceAll(const std::optional<FoodLine>& line, Pr
         return ReplaceAllOutcome::SaveFailed;
     }
     mOpen(fileName, prompter);
+    calc.setCurrentDay(day);
+    calc.setCurrentRow(row);
     calc.setModified(true);
+    mSession.selectMeal(meal);
     return ReplaceAllOutcome::Replaced;
 }
 

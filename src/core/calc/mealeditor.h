@@ -137,7 +137,8 @@ public:
     {
         mFoodInterceptor = std::move(interceptor);
     }
-    // Sets the save and open that "Byt alla" goes through.
+    // Sets the save and open that "Byt alla" goes through (by default the session's helper
+    // copies, which leave the list of earlier calculations and the file name alone).
     void setFileActions(FileAction save, FileAction open);
 
     // --- Day, meal and cells ---
@@ -206,9 +207,10 @@ public:
     // --- Whole calculation and meal ---
 
     // "Byt alla": replaces, after two questions, the food of the current row by the chosen food
-    // in every day and meal, then saves the calculation to bytalla.velm in the working
-    // directory and opens it again so the rows take the new food's data. `buttonCaption` is
-    // the button's caption in the current language.
+    // in every day and meal, then saves the calculation to bytalla.velm in a temporary folder
+    // and opens it again so the rows take the new food's data. The calculation keeps its file
+    // name, day, meal and row, is marked modified, and the helper files are removed.
+    // `buttonCaption` is the button's caption in the current language.
     ReplaceAllOutcome replaceAll(const std::optional<FoodLine>& line, Prompter& prompter,
                                  const QString& buttonCaption = QStringLiteral("Byt alla"));
 
@@ -228,6 +230,18 @@ private:
     FileAction mOpen;
     QString mFoodNotFoundText; // %1 is the code
 };
+
+// The messages about amounts typed into the meal grid.
+namespace amounttext {
+inline QString negativeRefused()
+{
+    return QStringLiteral("En mängd kan inte vara negativ. Raden behåller sin mängd.");
+}
+inline QString tooLarge()
+{
+    return QStringLiteral("En rad kan ha högst 100 kg (100000 gram). Raden behåller sin mängd.");
+}
+} // namespace amounttext
 
 // The file "Byt alla" saves to and opens again.
 inline QString replaceAllFileName()

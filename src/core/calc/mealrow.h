@@ -19,6 +19,10 @@ constexpr int kAlternativeUnitCount = 4;
 constexpr int kNoTimeSlot = 96;
 constexpr int kTimeSlotCount = 97;
 
+// The largest amount of one meal row, in grams (100 kg): far beyond what anyone eats of a food,
+// so a larger figure is a typing mistake that would swamp every sum.
+constexpr float kMaxRowGrams = 100000.0f;
+
 // The code of a meal row that holds no food.
 inline QString emptyRowCode()
 {

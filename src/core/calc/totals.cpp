@@ -166,15 +166,17 @@ void computeTotals(const Calculation& calc, const NutrientValues& norm, float al
                     std::fill(percent, percent + kNutrientCount, 0.0f);
                     continue;
                 }
-                price += row.grams * 0.001f * row.pricePerKg;
-                addRow(row.nutrients.data(), row.grams, divisor.data(), factor.data(), sums.data(),
+                // A negative amount (a hand-edited file) would subtract the food from every sum.
+                const float grams = std::max(row.grams, 0.0f);
+                price += grams * 0.001f * row.pricePerKg;
+                addRow(row.nutrients.data(), grams, divisor.data(), factor.data(), sums.data(),
                        missing.data(), percent);
                 if (d == currentDay) {
                     // A slot from outside (a hand-edited file) counts as "no time" rather than
                     // landing outside the table.
                     const int ts = row.timeSlot >= 0 && row.timeSlot < kTimeSlotCount ? row.timeSlot
                                                                                       : kNoTimeSlot;
-                    addToTimeSlot(row.nutrients.data(), row.grams, t.timeOfDaySums[ts].data());
+                    addToTimeSlot(row.nutrients.data(), grams, t.timeOfDaySums[ts].data());
                 }
             }
             t.mealPrices[b] = price;

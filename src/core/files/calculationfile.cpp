@@ -102,6 +102,17 @@ void fillFoodRow(MealRow& row, const QString& code, const FoodRecord& food)
         row.nutrients[s] = float(food.nutrients[s]);
 }
 
+// The grams of an amount line; a negative amount (a hand-edited or damaged file) is kept as 0 g,
+// so that the row adds nothing instead of subtracting its food from the sums.
+float readGrams(const QString& text, CalculationFileReading& result)
+{
+    const float grams = readNumber(text);
+    if (grams >= 0.0f)
+        return grams;
+    ++result.negativeAmounts;
+    return 0.0f;
+}
+
 void clearAlternativeUnits(MealRow& row)
 {
     row.alternativeUnits.fill(AlternativeUnit());
@@ -143,6 +154,9 @@ public:
                 return;
             }
         }
+        // A whole file ends every one of its 189 meal blocks; the diabetes lines that follow
+        // them are not needed for the rows.
+        mResult.cut = mDay < kDayCount;
     }
 
 private:
@@ -263,7 +277,7 @@ private:
             row.name = code;
             row.unit = amount.unit;
             row.unitWeight = readNumber(amount.unitWeight);
-            row.grams = readNumber(amount.grams);
+            row.grams = readGrams(amount.grams, mResult);
             row.pricePerKg = 0.0f;
             row.waste = 0.0f;
             row.extra.clear();
@@ -294,7 +308,7 @@ private:
             row.unitWeight = float(food->portion);
             clearAlternativeUnits(row);
         }
-        row.grams = readNumber(amount.grams);
+        row.grams = readGrams(amount.grams, mResult);
         setTime(row, amount.time);
         row.cutTexts();
         return true;
@@ -359,7 +373,7 @@ void readEarlierLayout(LineCursor& lines, CalculationFoodLookup& lookup, Calcula
                         v = 0.0f;
                 row.unit = food->unit;
                 row.unitWeight = float(food->portion);
-                row.grams = readNumber(grams.toString());
+                row.grams = readGrams(grams.toString(), result);
                 clearAlternativeUnits(row);
                 setTime(row, QString());
                 row.cutTexts();
@@ -494,6 +508,7 @@ CalculationFileReading readCalculationFile(const QByteArray& bytes, CalculationF
         result.ok = false;
         return result;
     }
+    result.recognised = true;
     if (marker == 0) {
         result.layout = CalculationFileLayout::Earlier;
         readEarlierLayout(lines, lookup, calculation, result);

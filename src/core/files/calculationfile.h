@@ -76,6 +76,9 @@ struct CalculationFileReading
     // file holds rows, days or log rows beyond what a calculation can keep (those were left
     // out; everything else was read).
     bool ok = true;
+    // Whether line 1 held a layout marker. False for a file that is no calculation at all (an
+    // empty file, text or binary bytes): nothing of it was read.
+    bool recognised = false;
     // Whether content beyond the fixed bounds was left out.
     bool beyondBounds = false;
     CalculationFileLayout layout = CalculationFileLayout::Current;
@@ -83,6 +86,11 @@ struct CalculationFileReading
     QString dateText;
     // The earlier layout's message for each code that no register holds, in file order.
     QStringList messages;
+    // The rows whose amount was negative; they were read with 0 g.
+    int negativeAmounts = 0;
+    // Whether the file ends before its last meal block (a current-layout file cut short, e.g. by
+    // a full disk or a broken copy): the rows before the cut were read.
+    bool cut = false;
 };
 
 // Reads a calculation file in either layout into a calculation that has just been reset for

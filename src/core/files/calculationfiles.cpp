@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <memory>
 
 namespace velmora {
 
@@ -91,7 +92,7 @@ bool CalculationFiles::open(Prompter& prompter)
     mHandedOverFileName.clear();
     // Cancel (or a save that did not happen) keeps the calculation as it was: reading a file's
     // rows over unsaved ones would mix two calculations.
-    if (!mSession.newCalculation(prompter))
+    if (!mSession.askToSaveChanges(prompter))
         return false;
 
     QString file = handedOver;
@@ -100,12 +101,32 @@ bool CalculationFiles::open(Prompter& prompter)
             prompter.chooseOpenFile(calcfiletext::openDialogTitle(),
                                     mSession.calculationDirectory(), calcfiletext::dialogFilter());
     if (file.isEmpty()) {
+        mSession.clearCalculation();
         // New does not recalculate; the figures must not go on describing the old rows.
         mSession.recalculate();
         mSession.calculation().setCurrentColumn(4);
         finishOpen();
         return false;
     }
+
+    // The rows are read into a calculation of their own first: a file that is no calculation
+    // at all must not cost the user the one that is open, nor its norm.
+    // Codes are looked up afresh for every open: the registers may have been edited since.
+    mLookup.setRegisters(&mSession.registers());
+    const auto read = std::make_unique<Calculation>();
+    read->setDaySplit(mSession.calculation().isDaySplit());
+    DiabetesLogs logs = mDiabetesLogs;
+    logs.clearLogs();
+    CalculationFileReading reading;
+    if (const auto bytes = readBoundedFile(file, kMaxCalculationFileBytes))
+        reading = readCalculationFile(*bytes, mLookup, *read, logs);
+    mLookup.forgetFoods();
+    if (!reading.recognised) {
+        prompter.inform(calcfiletext::cannotOpenCalculation());
+        return false;
+    }
+
+    mSession.clearCalculation();
     noteFileUsed(file);
 
     const QString infoFile = infoTextPath(file);
@@ -123,17 +144,20 @@ bool CalculationFiles::open(Prompter& prompter)
     mSideFiles.readAfterNorm(norm.kind(), file, prompter);
     mSession.deriveIdealEnergyShares();
 
-    // Codes are looked up afresh for every open: the registers may have been edited since.
-    mLookup.setRegisters(&mSession.registers());
     Calculation& calc = mSession.calculation();
-    CalculationFileReading reading;
-    if (const auto bytes = readBoundedFile(file, kMaxCalculationFileBytes))
-        reading = readCalculationFile(*bytes, mLookup, calc, mDiabetesLogs);
-    else
-        reading.ok = false;
-    mLookup.forgetFoods();
+    calc.setDaySplit(read->isDaySplit());
+    for (int d = 0; d < kDayCount; ++d)
+        for (int m = 0; m < kMealCount; ++m)
+            for (int r = 1; r <= read->rowLimit(d, m); ++r)
+                if (read->isRowInUse(d, m, r))
+                    calc.setRow(d, m, r, read->row(d, m, r));
+    mDiabetesLogs = logs;
     for (const QString& message : reading.messages)
         prompter.inform(message);
+    if (reading.cut)
+        prompter.inform(calcfiletext::cutFile());
+    if (reading.negativeAmounts > 0)
+        prompter.inform(calcfiletext::negativeAmounts());
 
     if (reading.layout == CalculationFileLayout::Earlier)
         mSession.setCalculationFileName(file);
@@ -152,6 +176,8 @@ bool CalculationFiles::open(Prompter& prompter)
 
 void CalculationFiles::noteFileUsed(const QString& file)
 {
+    if (mHelperCopy)
+        return;
     mSession.recentLists().recentFiles().note(file);
     if (mHooks.fileUsed)
         mHooks.fileUsed(file);
@@ -180,6 +206,26 @@ bool CalculationFiles::openFrom(const QString& fileName, Prompter& prompter)
 {
     mHandedOverFileName = fileName;
     return open(prompter);
+}
+
+bool CalculationFiles::saveHelperCopy(const QString& fileName, Prompter& prompter)
+{
+    const QString ownName = mSession.calculationFileName();
+    mHelperCopy = true;
+    const bool saved = saveTo(fileName, prompter);
+    mHelperCopy = false;
+    mSession.setCalculationFileName(ownName);
+    return saved;
+}
+
+bool CalculationFiles::openHelperCopy(const QString& fileName, Prompter& prompter)
+{
+    const QString ownName = mSession.calculationFileName();
+    mHelperCopy = true;
+    const bool opened = openFrom(fileName, prompter);
+    mHelperCopy = false;
+    mSession.setCalculationFileName(ownName);
+    return opened;
 }
 
 void CalculationFiles::deleteCalculations(Prompter& prompter)

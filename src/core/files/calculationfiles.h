@@ -57,10 +57,14 @@ public:
     // calculation file was written (false also when the dialog was cancelled).
     bool save(Prompter& prompter);
 
-    // "Hämta beräkning": New (with its question; Cancel ends the opening), then takes the
-    // handed-over file name or asks for one, and reads the info text, the norm file, the norm
-    // side file and the calculation file. Always ends by clearing the modified flag and the
-    // handed-over file name. Returns whether a calculation file was read without failure.
+    // "Hämta beräkning": New's question (Cancel ends the opening), then takes the handed-over
+    // file name or asks for one, and reads the calculation file into a calculation of its own.
+    // A file that is no calculation at all is reported and changes nothing (the open
+    // calculation, its norm and the list of earlier calculations stay). Otherwise New clears the
+    // calculation, the info text, the norm file and the norm side file are read and the rows
+    // read take its place; a file cut short and negative amounts (read as 0 g) are reported.
+    // Ends by clearing the modified flag and the handed-over file name. Returns whether the
+    // calculation file was read without failure.
     bool open(Prompter& prompter);
 
     // Saves under the given name without a dialog, as replace-all does ("bytalla.velm").
@@ -69,6 +73,12 @@ public:
     // Opens the given file without a dialog, as a click in the recent-files list and
     // replace-all do.
     bool openFrom(const QString& fileName, Prompter& prompter);
+
+    // Save and Open of a helper file without a dialog, as replace-all saves the calculation and
+    // reads it back: the list of earlier calculations and the current calculation file name
+    // stay as they were.
+    bool saveHelperCopy(const QString& fileName, Prompter& prompter);
+    bool openHelperCopy(const QString& fileName, Prompter& prompter);
 
     // "Radera beräkningar": asks for a calculation again and again until cancelled, deleting
     // each chosen one with its info text, norm file and the activity, own-energy and
@@ -109,6 +119,7 @@ private:
     CalculationFileHooks mHooks;
     CalculationFoodLookup mLookup;
     QString mDateText;
+    bool mHelperCopy = false;
 };
 
 // The texts of the calculation file operations.
@@ -141,6 +152,17 @@ inline QString cannotSaveNorm()
 inline QString cannotOpenCalculation()
 {
     return QStringLiteral("Kan ej öppna beräkningen");
+}
+// Shown when a calculation file ends before its last meal: the rows before the cut were read.
+inline QString cutFile()
+{
+    return QStringLiteral("Filen är ofullständig: den tar slut mitt i beräkningen. Raderna före "
+                          "avbrottet har hämtats, men resten av beräkningen saknas.");
+}
+// Shown once when rows of a calculation file had negative amounts.
+inline QString negativeAmounts()
+{
+    return QStringLiteral("Filen har rader med negativ mängd. De raderna räknas som 0 gram.");
 }
 // The message after a calculation has been deleted.
 inline QString deleted(const QString& calculationFile)

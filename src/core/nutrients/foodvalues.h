@@ -22,4 +22,10 @@ inline QString missingValueText()
 QStringList foodValueLines(const FoodRecord& food, const NutrientCatalogue& catalogue,
                            const NutrientSelection& selection, bool all);
 
+// The same values as a table for a terminal: the food name, an empty line, then one line per
+// selected nutrient (every one when `all`) with the nutrient's name, its value right-aligned and
+// its unit, each column as wide as its longest entry, so no name runs into its value.
+QStringList foodValueTable(const FoodRecord& food, const NutrientCatalogue& catalogue,
+                           const NutrientSelection& selection, bool all);
+
 } // namespace velmora

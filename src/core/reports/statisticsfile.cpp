@@ -374,12 +374,18 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
             reading.ok = false;
         for (const QString& message : reading.messages)
             prompter.inform(message);
-        if (!reading.ok && !prompter.askYesNo(stattext::cannotReadQuestion(files[i]))) {
+        // A file cut short would count as a calculation with days or meals left out.
+        const bool failed = !reading.ok || reading.cut;
+        if (failed && !prompter.askYesNo(stattext::cannotReadQuestion(files[i]))) {
             result.stopped = true;
             return result;
         }
+        // Nothing was read of a file that is no calculation: it adds no lines and is not
+        // counted.
+        if (!reading.recognised)
+            continue;
         computeTotals(*calc, session.norm().values(), session.alcoholFactor(), totals);
-        lines.addFile(i, files[i], *calc, totals);
+        lines.addFile(result.includedCount++, files[i], *calc, totals);
     }
 
     if (!writeTextLines(result.filePath, lines.finish())) {
@@ -388,7 +394,7 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
         return result;
     }
     result.written = true;
-    result.completionText = stattext::completion(result.fileCount);
+    result.completionText = stattext::completion(result.includedCount);
     return result;
 }
 

@@ -93,6 +93,9 @@ struct StatisticsResult
     bool stopped = false;
     // The number of calculation files in the folder.
     int fileCount = 0;
+    // The number of files whose rows are in the statistics (the completion text counts them):
+    // a file that is no calculation at all is left out.
+    int includedCount = 0;
     // The full path of statistik.skv.
     QString filePath;
     // The completion text, when the file was written.
@@ -104,8 +107,8 @@ struct StatisticsResult
 // in turn and writes statistik.skv there. The columns are the session's selected nutrients.
 // Each file is read into a calculation of the run's own with the session's registers and
 // recalculated against the session's norm, so the session's calculation, norm and files stay as
-// they were. A file that cannot be read asks "Kan inte läsa filen: ..."; No ends the run
-// without writing anything.
+// they were. A file that cannot be read, or is cut short, asks "Kan inte läsa filen: ..."; No
+// ends the run without writing anything, Yes counts what was read of it.
 StatisticsResult createStatisticsFile(const Session& session, const StatisticsRequest& request,
                                       Prompter& prompter);
 

@@ -131,6 +131,84 @@ QString captionColorStyle(const std::optional<ChartColor>& color)
     return QStringLiteral("color: %1;").arg(toQColor(*color).name());
 }
 
+// How a control follows a window larger than the design: it moves and grows by these shares of
+// the extra width and height. The meal grid and the food list share the extra height of the
+// upper half with the charts below them, and the left column (grid and charts) shares the extra
+// width with the right one (food list and the extra functions). At the design size every
+// control stands where the design puts it.
+struct Stretch
+{
+    const char* name;
+    float moveX, growX, moveY, growY;
+};
+
+constexpr Stretch kStretches[] = {
+    {"StringGridMaltid", 0, 0.5f, 0, 0.5f},
+    {"Button4", 0, 0, 0.5f, 0},
+    {"Button5", 0, 0, 0.5f, 0},
+    {"Button6", 0, 0, 0.5f, 0},
+    {"ButtonBytAlla", 0, 0, 0.5f, 0},
+    {"ButtonAngra", 0, 0, 0.5f, 0},
+    {"MemoHogerklick", 0.5f, 0, 0.5f, 0},
+    {"Edit1", 0.5f, 0.25f, 0, 0},
+    {"Button3", 0.75f, 0, 0, 0},
+    {"ComboBoxSLVgrupp", 0.75f, 0.25f, 0, 0},
+    {"ComboBoxFabrikant", 0.75f, 0.25f, 0, 0},
+    {"ListBoxLivs", 0.5f, 0.5f, 0, 0.5f},
+    {"CheckBoxSvensk", 0.5f, 0, 0.5f, 0},
+    {"CheckBoxNorsk", 0.5f, 0, 0.5f, 0},
+    {"CheckBoxDansk", 0.5f, 0, 0.5f, 0},
+    {"CheckBoxDabas", 0.5f, 0, 0.5f, 0},
+    {"ButtonFavoriter", 0.5f, 0, 0.5f, 0},
+    {"ButtonSenaste", 0.5f, 0, 0.5f, 0},
+    {"ComboBoxDabas", 0.5f, 0.5f, 0.5f, 0},
+    {"CheckBoxSnabbSok", 0.5f, 0, 0.5f, 0},
+    {"CheckBoxHelp", 0.5f, 0, 0.5f, 0},
+    {"SpeedButton5", 0, 0, 0.5f, 0},
+    {"SpeedButton6", 0, 0, 0.5f, 0},
+    {"SpeedButton7", 0, 0, 0.5f, 0},
+    {"SpeedButton8", 0, 0, 0.5f, 0},
+    {"ButtonProcent", 0, 0, 0.5f, 0},
+    {"Button1", 0, 0, 0.5f, 0},
+    {"Button2", 0, 0, 0.5f, 0},
+    {"Label2", 0.5f, 0, 0.5f, 0},
+    {"SpeedButton9", 0.5f, 0, 0.5f, 0},
+    {"SpeedButton10", 0.5f, 0, 0.5f, 0},
+    {"SpeedButton11", 0.5f, 0, 0.5f, 0},
+    {"ChartStapel", 0, 0.5f, 0.5f, 0.5f},
+    {"ChartEnergi", 0, 0.25f, 0.5f, 0.5f},
+    {"ChartEnergiRek", 0.25f, 0.25f, 0.5f, 0.5f},
+    {"CheckboxAlkohol", 0, 0, 0.5f, 0},
+    {"MemoStapel", 0.25f, 0, 0.5f, 0.25f},
+    {"EditPris", 0, 0, 1, 0},
+    {"ButtonEnklare", 0.5f, 0, 0.5f, 0},
+    {"ButtonVisaSiffror", 0.5f, 0, 0.5f, 0},
+    {"Button8", 0.5f, 0, 0.5f, 0},
+    {"ButtonNvPerKg", 0.5f, 0, 0.5f, 0},
+    {"ButtonFett", 0.5f, 0, 0.5f, 0},
+    {"ButtonEnergiCirkel", 0.5f, 0, 0.5f, 0},
+    {"ButtonNv100g", 0.5f, 0, 0.5f, 0},
+    {"ButtonSalt", 0.5f, 0, 0.5f, 0},
+    {"ButtonGram", 0.5f, 0, 0.5f, 0},
+    {"ButtonLivsGrupper", 0.5f, 0, 0.5f, 0},
+    {"ButtonInsulin", 0.5f, 0, 0.5f, 0},
+    {"MemoHelp", 0.5f, 0.5f, 0.5f, 0},
+};
+
+// Where the design puts a control (its geometry until placeControls() has recorded it).
+QRect designRect(const QWidget* w)
+{
+    const QVariant v = w->property("designRect");
+    return v.isValid() ? v.toRect() : w->geometry();
+}
+
+// Puts a control where the design puts it and remembers that place.
+void setDesignRect(QWidget* w, const QRect& r)
+{
+    w->setProperty("designRect", r);
+    w->setGeometry(r);
+}
+
 } // namespace
 
 TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
@@ -144,10 +222,6 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     mPrompter = prompter;
     mEditor = std::make_unique<MealEditor>(mSession);
     mEditor->setTexts(mSession.sharedTexts());
-    // "Byt alla" saves the calculation and opens it again without a dialog.
-    mEditor->setFileActions(
-        [this](const QString& file, Prompter& p) { return mSession.files().saveTo(file, p); },
-        [this](const QString& file, Prompter& p) { return mSession.files().openFrom(file, p); });
     mSession.files().hooks().openStarting = [this] { hideRecentFiles(); };
 
     QFont f = font();
@@ -165,7 +239,7 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     // The rest of the start-up sequence: chart scope "Måltid", MemoHelp's place, the group list
     // from the national-table boxes and one click on ButtonEnklare, which shows the full view.
     mSession.chartView().setScope(ChartScope::Meal);
-    mMemoHelp->move(kMemoHelpLeft, kMemoHelpTop);
+    setDesignRect(mMemoHelp, QRect(QPoint(kMemoHelpLeft, kMemoHelpTop), mMemoHelp->size()));
     // The boxes start unticked; the search follows them, not defaults of its own.
     takeSearchOptionsFromBoxes();
     rebuildGroupList();
@@ -492,6 +566,7 @@ void TForm1::buildControls()
     bars->setChecked(true);
     mPercentButton =
         addButton(QStringLiteral("ButtonProcent"), QStringLiteral("%"), QRect(252, row, 32, 24));
+    mPercentButton->setProperty("captions", ChartView::percentButtonCaptions());
     mZoomOut =
         addButton(QStringLiteral("Button1"), QStringLiteral("Zoom -"), QRect(286, row, 52, 24));
     mZoomIn =
@@ -625,10 +700,14 @@ void TForm1::layoutRows()
                 w->setProperty("designWidth", w->width());
             int need = w->sizeHint().width();
             if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QCheckBox*>(w)) {
-                // A caption may turn bold (the meal buttons), so it is measured bold.
+                // A caption may turn bold (the meal buttons), so it is measured bold; a button
+                // that switches captions gets room for the longest.
                 QFont bold = b->font();
                 bold.setBold(true);
-                need = QFontMetrics(bold).horizontalAdvance(b->text()) + 12;
+                const QStringList captions = b->property("captions").toStringList() << b->text();
+                need = 0;
+                for (const QString& caption : captions)
+                    need = std::max(need, QFontMetrics(bold).horizontalAdvance(caption) + 12);
             }
             widgets << w;
             designs << w->property("designWidth").toInt();
@@ -651,7 +730,8 @@ void TForm1::layoutRows()
                 w = w * room / total;
         int x = left;
         for (int i = 0; i < widgets.size(); ++i) {
-            widgets[i]->setGeometry(x, widgets[i]->y(), widths[i], widgets[i]->height());
+            const QRect design = designRect(widgets[i]);
+            setDesignRect(widgets[i], QRect(x, design.y(), widths[i], design.height()));
             x += widths[i] + gap;
         }
     };
@@ -670,13 +750,38 @@ void TForm1::layoutRows()
         kClientWidth);
     row({"ButtonFavoriter", "ButtonSenaste"}, 456, 2, 640);
     QWidget* senaste = mCentral->findChild<QWidget*>(QStringLiteral("ButtonSenaste"));
-    const int companyLeft = senaste->geometry().right() + 4;
-    mCompanyBox->setGeometry(companyLeft, mCompanyBox->y(), kClientWidth - companyLeft,
-                             mCompanyBox->height());
+    const int companyLeft = designRect(senaste).right() + 4;
+    const QRect company = designRect(mCompanyBox);
+    setDesignRect(mCompanyBox,
+                  QRect(companyLeft, company.y(), kClientWidth - companyLeft, company.height()));
     row({"Button4", "Button5", "Button6", "ButtonBytAlla", "ButtonAngra"}, 0, 2, 448);
     row({"SpeedButton5", "SpeedButton6", "SpeedButton8", "ButtonProcent", "Button1", "Button2"}, 0,
         2, 400);
     row({"SpeedButton9", "SpeedButton10", "SpeedButton11"}, 404, 2, 578);
+    placeControls();
+}
+
+void TForm1::placeControls()
+{
+    if (!mCentral)
+        return;
+    // Smaller than the design, the controls keep their places and only the charts give up
+    // height.
+    const int dx = std::max(0, mCentral->width() - kClientWidth);
+    const int dy = mCentral->height() - kClientHeight;
+    const int grownY = std::max(0, dy);
+    for (const Stretch& s : kStretches) {
+        QWidget* w = mCentral->findChild<QWidget*>(QString::fromLatin1(s.name));
+        if (!w)
+            continue;
+        const QRect d = designRect(w);
+        w->setProperty("designRect", d);
+        const int chartShrink = s.growY > 0 && s.moveY > 0 ? std::min(0, dy) : 0;
+        const int height = d.height() + int(s.growY * grownY) + chartShrink;
+        w->setGeometry(d.x() + int(s.moveX * dx), d.y() + int(s.moveY * grownY),
+                       d.width() + int(s.growX * dx), std::max(d.height() / 2, height));
+    }
+    mStatusBar->setGeometry(0, mCentral->height() - 20, mCentral->width(), 20);
 }
 
 void TForm1::buildPopupMenu()
@@ -1089,8 +1194,10 @@ void TForm1::chartViewChanged()
 {
     const ChartView& view = mSession.chartView();
     mMissingButton->setVisible(view.isMissingButtonShown());
-    if (view.arePiesShown())
-        mAlcoholBox->move(155, 288);
+    if (view.arePiesShown()) {
+        mAlcoholBox->setProperty("designRect", QRect(QPoint(155, 288), mAlcoholBox->size()));
+        placeControls();
+    }
     mSession.recalculate();
 }
 
@@ -1562,15 +1669,11 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    // The charts take the height the window gives them; the bar chart then works out how many
-    // bars fit on a page.
+    // The grid, the food list and the charts take the room the window gives them; the bar
+    // chart then works out how many bars fit on a page.
     if (!mCentral)
         return;
-    const int height = std::max(120, mCentral->height() - kChartTop);
-    mBarChart->resize(mBarChart->width(), height);
-    mPieActual->resize(mPieActual->width(), height - 22);
-    mPieIdeal->resize(mPieIdeal->width(), height - 22);
-    mStatusBar->setGeometry(0, mCentral->height() - 20, mCentral->width(), 20);
+    placeControls();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

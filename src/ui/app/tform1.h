@@ -84,6 +84,7 @@ private:
     void buildMenus();
     void buildControls();
     void layoutRows();
+    void placeControls();
     void buildPopupMenu();
     void connectControls();
     QMenu* addMenu(const QString& componentName, const QString& caption);

@@ -104,6 +104,7 @@ BarChartView::BarChartView(QWidget* parent) : QChartView(parent)
     QFont valueFont = mValueAxis->labelsFont();
     valueFont.setPointSizeF(7.5);
     mValueAxis->setLabelsFont(valueFont);
+    mValueLabelColor = mValueAxis->labelsColor();
     mChart->addAxis(mValueAxis, Qt::AlignBottom);
     mSeries->attachAxis(mValueAxis);
     setAxisMaximum(kStartAxisMaximum);
@@ -159,8 +160,11 @@ void BarChartView::setBarData(const BarChartData& data)
     }
     setTitle(mData.title);
     setAxisMaximum(mData.axisMaximum);
-    if (mValueAxis->labelsVisible() != mData.valueLabelsShown)
-        mValueAxis->setLabelsVisible(mData.valueLabelsShown);
+    // Without its numbers the axis keeps their room: hidden labels would let the plot run to
+    // the chart's lower edge and cut the axis line off.
+    const QColor labelColor = mData.valueLabelsShown ? mValueLabelColor : QColor(Qt::transparent);
+    if (mValueAxis->labelsColor() != labelColor)
+        mValueAxis->setLabelsColor(labelColor);
     if (barCountChanged)
         repaginate();
     else

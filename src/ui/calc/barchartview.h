@@ -3,6 +3,7 @@
 #include "calc/chartdata.h"
 
 #include <QChartView>
+#include <QColor>
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -79,6 +80,7 @@ private:
     std::array<QBarSet*, kBarSeriesCount> mSets{};
     QBarCategoryAxis* mLabelAxis = nullptr;
     QValueAxis* mValueAxis = nullptr;
+    QColor mValueLabelColor;
     QWidget* mPageButtons = nullptr;
     QToolButton* mUpButton = nullptr;
     QToolButton* mDownButton = nullptr;

@@ -6,8 +6,17 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 
 namespace velmora {
+
+namespace {
+
+// The column widths of the design; the name column stretches.
+constexpr int kDesignColumnWidths[kMealGridColumnCount] = {248, 47, 50, 45, 37};
+
+} // namespace
 
 // --- MealGridModel ---
 
@@ -107,10 +116,11 @@ MealGridView::MealGridView(QWidget* parent) : QTableView(parent), mModel(new Mea
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const int widths[kMealGridColumnCount] = {248, 47, 50, 45, 37};
-    for (int c = 0; c < kMealGridColumnCount; ++c)
-        setColumnWidth(c, widths[c]);
+    // The name column takes what the others leave, also when the window grows.
     horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < kMealGridColumnCount; ++c)
+        setColumnWidth(c, kDesignColumnWidths[c]);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(false);
@@ -120,16 +130,14 @@ MealGridView::MealGridView(QWidget* parent) : QTableView(parent), mModel(new Mea
 void MealGridView::setHeaderTexts(const std::array<QString, kMealGridColumnCount>& header)
 {
     mModel->setHeader(header);
-    QFont f = font();
-    for (; f.pointSizeF() > 6.5; f.setPointSizeF(f.pointSizeF() - 0.5)) {
-        const QFontMetrics metrics(f);
-        bool fits = true;
-        for (int c = 0; c < kMealGridColumnCount; ++c)
-            fits = fits && metrics.horizontalAdvance(header[std::size_t(c)]) + 8 <= columnWidth(c);
-        if (fits)
-            break;
-    }
-    horizontalHeader()->setFont(f);
+    // The figure columns keep their design widths unless a caption needs more ("klockan");
+    // the name column gives up the room.
+    QHeaderView* h = horizontalHeader();
+    const QFontMetrics metrics(h->font());
+    const int margins = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h) + 6;
+    for (int c = 1; c < kMealGridColumnCount; ++c)
+        setColumnWidth(c, std::max(kDesignColumnWidths[c],
+                                   metrics.horizontalAdvance(header[std::size_t(c)]) + margins));
 }
 
 int MealGridView::currentGridRow() const

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -136,6 +137,17 @@ void Tformnvval::Button3Click()
 {
     if (const auto boxes = mSession.loadSelectionGroup(tickedBoxes(), mPrompter))
         showBoxes(*boxes);
+}
+
+void Tformnvval::keyPressEvent(QKeyEvent* event)
+{
+    // Escape leaves as Cancel would: nothing is saved and the boxes show the selection again.
+    if (event->key() == Qt::Key_Escape) {
+        showBoxes(mSession.selection());
+        hide();
+        return;
+    }
+    TextWindow::keyPressEvent(event);
 }
 
 void Tformnvval::closeEvent(QCloseEvent* event)

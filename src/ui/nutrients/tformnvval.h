@@ -15,7 +15,8 @@ class Session;
 } // namespace velmora
 
 // The nutrient selection window: one check box per nutrient field, OK to make the ticked boxes
-// the selection, "Spara" and "Hämta" for nutrient group files. Closing it is the same as OK.
+// the selection, "Spara" and "Hämta" for nutrient group files. Closing it is the same as OK;
+// Escape leaves it without saving.
 class Tformnvval : public TextWindow
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     velmora::Session& mSession;

@@ -4,6 +4,7 @@
 #include "nutrients/foodregisters.h"
 #include "nutrients/foodsearch.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <functional>
 
@@ -312,6 +313,8 @@ TEST_F(EditorTest, ASecondClickOnAMealButtonShowsThatMealKindsRecentFoods)
 
 TEST_F(EditorTest, TypingInTheCells)
 {
+    const char* kNegative = "En mängd kan inte vara negativ. Raden behåller sin mängd.";
+    const char* kTooLarge = "En rad kan ha högst 100 kg (100000 gram). Raden behåller sin mängd.";
     struct Case
     {
         const char* what;
@@ -338,6 +341,15 @@ TEST_F(EditorTest, TypingInTheCells)
         {"name untouched", 0, 100, 50, "Livsmedel a", CommitKey::Enter, 100,
          "Du kan inte ändra i denna kolumn"},
         {"name passed by arrow", 0, 100, 50, "Livsmedel a", CommitKey::Arrow, 100, nullptr},
+        // Amounts no meal can hold are refused and the cell keeps its value.
+        {"negative grams", 3, 100, 50, "-50", CommitKey::Enter, 100, kNegative},
+        {"negative amount", 1, 100, 50, "-2", CommitKey::Enter, 100, kNegative},
+        {"negative grams by arrow", 3, 100, 50, "-0,5", CommitKey::Arrow, 100, kNegative},
+        {"grams at the limit", 3, 100, 50, "100000", CommitKey::Enter, 100000, nullptr},
+        {"grams over the limit", 3, 100, 50, "100001", CommitKey::Enter, 100, kTooLarge},
+        {"eight nines", 3, 100, 50, "99999999", CommitKey::Enter, 100, kTooLarge},
+        {"a thirteen-digit figure", 3, 100, 50, "1000000000000", CommitKey::Arrow, 100, kTooLarge},
+        {"amount over the limit", 1, 100, 120, "1000", CommitKey::Enter, 100, kTooLarge},
     };
     for (const Case& c : cases) {
         MealRow row = foodRow("a", c.grams);
@@ -362,6 +374,28 @@ TEST_F(EditorTest, TypingInTheCells)
             EXPECT_EQ(calc().currentColumn(), c.column) << c.what;
         }
     }
+}
+
+TEST_F(EditorTest, ARefusedAmountKeepsNoUndoCopy)
+{
+    put(1, foodRow("a", 100));
+    mEditor.selectCell(1, kGramsColumn);
+    mEditor.commitCell("60", CommitKey::Enter, mPrompter);
+    mEditor.selectCell(1, kGramsColumn);
+    mEditor.commitCell("-60", CommitKey::Enter, mPrompter);
+    // Undo goes back over the last accepted change, not over the refused one.
+    mSession.undo();
+    EXPECT_FLOAT_EQ(at(1).grams, 100.0f);
+}
+
+TEST_F(EditorTest, PlusStopsAtTheLimitOfARow)
+{
+    MealRow row = foodRow("a", 99990);
+    row.unitWeight = 120;
+    put(1, row);
+    mEditor.selectCell(1, kGramsColumn);
+    mEditor.increase();
+    EXPECT_FLOAT_EQ(at(1).grams, 99990.0f);
 }
 
 TEST_F(EditorTest, AmountOrGramsTypedInAnEmptyRowChangeNothing)
@@ -640,6 +674,9 @@ protected:
 
 TEST_F(ReplaceAllTest, ReplacesTheCodeEverywhereThenSavesAndOpensBytalla)
 {
+    mSession.selectDay(4);
+    mSession.selectMeal(2);
+    mEditor.selectCell(7, kNameColumn);
     mPrompter.answerYesNo(true);
     mPrompter.answerYesNo(true);
     EXPECT_EQ(mEditor.replaceAll(line("Mjölk", "1_1"), mPrompter), ReplaceAllOutcome::Replaced);
@@ -648,13 +685,22 @@ TEST_F(ReplaceAllTest, ReplacesTheCodeEverywhereThenSavesAndOpensBytalla)
               (QStringList{"In a meal, mark the fooditem you want to change, i.e. Orange. Find the "
                            "fooditem that is to replace orange, i.e. apple and mark it. Done this?",
                            "Want to change all \"Äpple\"   to   \"Mjölk\""}));
-    const QString file = mSession.workingFile("bytalla.velm");
-    EXPECT_EQ(mCalls, (QStringList{"save " + file, "open " + file}));
+    // The helper file lies in a folder of its own, removed afterwards.
+    ASSERT_EQ(mCalls.size(), 2);
+    const QString file = mCalls[0].mid(5);
+    EXPECT_EQ(QFileInfo(file).fileName(), "bytalla.velm");
+    EXPECT_NE(QFileInfo(file).absolutePath(), QFileInfo(mSession.workingFile("x")).absolutePath());
+    EXPECT_EQ(mCalls[1], "open " + file);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(file).absolutePath()));
     EXPECT_EQ(mCodesSaved, "1_1");
     EXPECT_EQ(calc().row(0, 0, 1).code, "1_1");
     EXPECT_EQ(calc().row(20, 8, 199).code, "1_1");
     EXPECT_EQ(calc().row(0, 0, 2).code, "1_2");
     EXPECT_TRUE(calc().isModified());
+    // The user stays where the replacing started.
+    EXPECT_EQ(calc().currentDay(), 4);
+    EXPECT_EQ(calc().currentMeal(), 2);
+    EXPECT_EQ(calc().currentRow(), 7);
 }
 
 TEST_F(ReplaceAllTest, StopsWithoutBothMarksOrWithoutYes)
@@ -705,6 +751,7 @@ TEST_F(ReplaceAllTest, AFoodNoRegisterHoldsOrAFailedSaveChangesNothing)
     EXPECT_EQ(calc().row(4, 2, 7).code, "OLD1");
 
     MealEditor unwired(mSession);
+    unwired.setFileActions({}, {});
     mPrompter.answerYesNo(true);
     mPrompter.answerYesNo(true);
     EXPECT_EQ(unwired.replaceAll(line("Mjölk", "1_1"), mPrompter),

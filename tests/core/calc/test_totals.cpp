@@ -42,6 +42,23 @@ TEST(Totals, MealDayAndPeriodSumsAndPercents)
     EXPECT_FLOAT_EQ(t.rowPercent(0, 0, 2, slot::kProtein), 0);
 }
 
+TEST(Totals, ANegativeAmountAddsNothingToAnySum)
+{
+    Calculation calc;
+    MealRow minus = foodRow("minus", -50, {{slot::kProtein, 20}, {slot::kEnergyKj, 1000}});
+    minus.pricePerKg = 40;
+    minus.timeSlot = 30;
+    calc.setRow(0, 0, 1, minus);
+    calc.setRow(0, 0, 2, foodRow("a", 150, {{slot::kProtein, 20}, {slot::kEnergyKj, 1000}}));
+
+    const Totals t = computeTotals(calc, normOf(100), kAlcoholEnergy);
+    EXPECT_FLOAT_EQ(t.mealSum(0, 0)[slot::kProtein], 30);
+    EXPECT_FLOAT_EQ(t.daySums[0][slot::kEnergyKj], 1500);
+    EXPECT_FLOAT_EQ(t.rowPercent(0, 0, 1, slot::kProtein), 0);
+    EXPECT_FLOAT_EQ(t.timeOfDaySums[30][slot::kProtein], 0);
+    EXPECT_FLOAT_EQ(t.totalPrice, 0);
+}
+
 TEST(Totals, MissingValuesAddNothingAndAreCounted)
 {
     Calculation calc;

@@ -172,15 +172,21 @@ TEST_F(CalculationFilesTest, HandedOverNameIsUsedWithoutDialogAndClearedByOpen)
     EXPECT_EQ(mPrompter.unanswered(), 0);
 }
 
-TEST_F(CalculationFilesTest, ReplaceAllAndTheRecentListsGoThroughTheFiles)
+TEST_F(CalculationFilesTest, ReplaceAllReadsTheRowsAgainAndKeepsTheUsersFile)
 {
     MealEditor editor(mSession);
-    editor.setFileActions([this](const QString& f, Prompter& p) { return files().saveTo(f, p); },
-                          [this](const QString& f, Prompter& p) { return files().openFrom(f, p); });
     calc().setRow(0, 0, 1, test::foodRow("1_10", 120.0f));
     calc().setRow(6, 3, 4, test::foodRow("1_10", 30.0f));
     calc().setRow(6, 3, 5, test::foodRow("F1", 60.0f));
-    editor.selectCell(1, 0);
+    files().setInfoText({"Kalle, vecka 2"});
+    mPrompter.answerFile(calcPath("kalle.velm"));
+    ASSERT_TRUE(files().save(mPrompter));
+    const QString ownName = mSession.calculationFileName();
+    const QStringList recent = mSession.recentLists().recentFiles().files();
+    mUsed.clear();
+    mSession.selectDay(6);
+    mSession.selectMeal(3);
+    editor.selectCell(4, 0);
     mPrompter.answerYesNo(true);
     mPrompter.answerYesNo(true);
     EXPECT_EQ(editor.replaceAll(FoodLine{"Mjölk", "Mjölk{1_20}200@glas"}, mPrompter),
@@ -192,10 +198,22 @@ TEST_F(CalculationFilesTest, ReplaceAllAndTheRecentListsGoThroughTheFiles)
     EXPECT_FLOAT_EQ(calc().row(6, 3, 1).nutrients[0], 270.0f);
     EXPECT_EQ(calc().row(6, 3, 2).name, "Proteinbar");
     EXPECT_TRUE(files().handedOverFileName().isEmpty());
+    EXPECT_EQ(files().infoText(), QStringList({"Kalle, vecka 2"}));
 
-    // The session's recent lists: the file first, the meal kinds rebuilt from the rows.
-    const QString bytalla = mSession.workingFile("bytalla.velm");
-    EXPECT_EQ(mSession.recentLists().recentFiles().files().value(0), bytalla);
+    // The calculation is still the user's own file, changed and not saved, shown where the
+    // replacing started; no helper file is left behind or listed.
+    EXPECT_EQ(mSession.calculationFileName(), ownName);
+    EXPECT_TRUE(mSession.caption().startsWith(calcPath("kalle.velm")));
+    EXPECT_TRUE(calc().isModified());
+    EXPECT_EQ(calc().currentDay(), 6);
+    EXPECT_EQ(calc().currentMeal(), 3);
+    EXPECT_EQ(mSession.recentLists().recentFiles().files(), recent);
+    EXPECT_TRUE(mUsed.isEmpty());
+    for (const QString& dir : {path(""), calcPath("")})
+        EXPECT_EQ(QDir(dir).entryList({"bytalla.*"}, QDir::Files), QStringList())
+            << dir.toStdString();
+
+    // The meal kinds are rebuilt from the rows.
     EXPECT_EQ(mSession.recentLists().mealKindFoods(0).names(), QStringList({"Mjölk"}));
     EXPECT_EQ(mSession.recentLists().mealKindFoods(3).names(),
               QStringList({"Mjölk", "Proteinbar"}));
@@ -279,14 +297,6 @@ TEST_F(CalculationFilesTest, OpenEndsAsTheUserAnswers)
     EXPECT_FALSE(calc().isModified());
     EXPECT_FLOAT_EQ(mSession.totals().daySums[0][0], 0.0f);
 
-    // A file that does not exist: the failure message, an empty calculation.
-    mPrompter.clearShown();
-    mPrompter.answerFile(calcPath("borta.velm"));
-    EXPECT_FALSE(files().open(mPrompter));
-    EXPECT_EQ(mPrompter.messages(), QStringList({"Kan ej öppna beräkningen"}));
-    EXPECT_FALSE(calc().isModified());
-    EXPECT_EQ(mUsed.last(), calcPath("borta.velm"));
-
     // An earlier-layout file shows its messages and is named in the caption.
     mPrompter.clearShown();
     ASSERT_TRUE(QFile::copy(test::fixturePath("files/earlier.velm"), calcPath("gammal.velm")));
@@ -295,6 +305,81 @@ TEST_F(CalculationFilesTest, OpenEndsAsTheUserAnswers)
     EXPECT_EQ(mPrompter.messages().size(), 2);
     EXPECT_EQ(calc().row(0, 0, 1).name, "Rågbröd");
     EXPECT_EQ(mSession.calculationFileName(), calcPath("gammal.velm"));
+}
+
+TEST_F(CalculationFilesTest, AFileThatIsNoCalculationLeavesTheOpenOneAlone)
+{
+    ASSERT_TRUE(writeBytes(calcPath("text.velm"), "inte en beräkning\r\n1_10\r\n5\r\n"));
+    ASSERT_TRUE(writeBytes(calcPath("tom.velm"), ""));
+    ASSERT_TRUE(writeBytes(calcPath("text.norm"),
+                           QByteArray("reserv\r\n").repeated(10) + "egennorm\r\nFrån filen\r\n"));
+    fillCalculation();
+    mSession.setCalculationFileName("min.velm");
+    const QStringList recent = mSession.recentLists().recentFiles().files();
+    for (const char* name : {"borta.velm", "text.velm", "tom.velm"}) {
+        SCOPED_TRACE(name);
+        mPrompter.clearShown();
+        mPrompter.answerYesNoCancel(Prompter::Answer::No);
+        mPrompter.answerFile(calcPath(name));
+        EXPECT_FALSE(files().open(mPrompter));
+        EXPECT_EQ(mPrompter.messages(), QStringList({"Kan ej öppna beräkningen"}));
+        EXPECT_TRUE(calc().isRowInUse(0, 0, 1));
+        EXPECT_TRUE(calc().isRowInUse(4, 2, 5));
+        EXPECT_TRUE(calc().isModified());
+        EXPECT_EQ(mSession.calculationFileName(), "min.velm");
+        EXPECT_EQ(mSession.norm().kind(), "personnorm");
+        EXPECT_EQ(mSession.recentLists().recentFiles().files(), recent);
+        EXPECT_TRUE(mUsed.isEmpty());
+    }
+}
+
+TEST_F(CalculationFilesTest, ACutFileKeepsItsRowsAndSaysItWasCut)
+{
+    fillCalculation();
+    mPrompter.answerFile(calcPath("hel.velm"));
+    ASSERT_TRUE(files().save(mPrompter));
+    const QByteArray whole = readBytes(calcPath("hel.velm")).value();
+    // Cut inside the second row's amount line, as a full disk leaves a file.
+    const qsizetype cut = whole.indexOf("60.0/60@") + 5;
+    ASSERT_TRUE(writeBytes(calcPath("kapad.velm"), whole.left(cut)));
+
+    mPrompter.clearShown();
+    mPrompter.answerFile(calcPath("kapad.velm"));
+    files().open(mPrompter);
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Filen är ofullständig: den tar slut mitt i beräkningen. Raderna före "
+                           "avbrottet har hämtats, men resten av beräkningen saknas."}));
+    EXPECT_EQ(calc().row(0, 0, 1).name, "Rågbröd");
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 2).grams, 60.0f);
+    EXPECT_FALSE(calc().isRowInUse(4, 2, 1));
+    EXPECT_EQ(mUsed.last(), calcPath("kapad.velm"));
+
+    // The whole file opens without a word.
+    mPrompter.clearShown();
+    mPrompter.answerFile(calcPath("hel.velm"));
+    EXPECT_TRUE(files().open(mPrompter));
+    EXPECT_EQ(mPrompter.messages(), QStringList());
+}
+
+TEST_F(CalculationFilesTest, NegativeAmountsInAFileAddNothingAndAreReportedOnce)
+{
+    calc().setRow(0, 0, 1, test::foodRow("1_10", 100.0f));
+    mPrompter.answerFile(calcPath("minus.velm"));
+    ASSERT_TRUE(files().save(mPrompter));
+    QByteArray bytes = readBytes(calcPath("minus.velm")).value();
+    bytes.replace("100.0/100@port", "-50.0/100@port\r\n1_20\r\n-2\r\n1_10\r\n100.0/100@port");
+    ASSERT_TRUE(writeBytes(calcPath("minus.velm"), bytes));
+
+    mPrompter.clearShown();
+    mPrompter.answerFile(calcPath("minus.velm"));
+    EXPECT_TRUE(files().open(mPrompter));
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Filen har rader med negativ mängd. De raderna räknas som 0 gram."}));
+    // Both rows stay, at 0 g; the third row counts as usual.
+    EXPECT_EQ(calc().row(0, 0, 2).name, "Mjölk");
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 1).grams, 0.0f);
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 2).grams, 0.0f);
+    EXPECT_FLOAT_EQ(mSession.totals().daySums[0][0], 1000.0f);
 }
 
 TEST_F(CalculationFilesTest, NewAsksToSaveThroughTheSaveCommand)

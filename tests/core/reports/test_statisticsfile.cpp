@@ -215,6 +215,34 @@ TEST_F(StatisticsFileTest, UnreadableFileEndsTheRunOrIsCountedAsTheUserAnswers)
     EXPECT_TRUE(counted.written);
     EXPECT_EQ(counted.fileCount, 2);
     EXPECT_EQ(fileLines(dir).size(), 2);
+    // Nothing of b.velm could be read: the completion text counts the one file included.
+    EXPECT_EQ(counted.includedCount, 1);
+    EXPECT_EQ(counted.completionText,
+              "Statistics for 1 files are stored in the file STATISTIK.SKV");
+
+    // Nor does a line of zeros stand for it among the day averages.
+    mPrompter.answerYesNo(true);
+    run(dir, StatisticsType::DayAverages);
+    EXPECT_EQ(fileLines(dir).size(), 2);
+}
+
+TEST_F(StatisticsFileTest, ACutFileAsksAndCountsWhatWasRead)
+{
+    const QString dir = folder("kapad");
+    writeCalculation(dir + "/a.velm", {{0, 0, "1_10", 100}});
+    writeCalculation(dir + "/b.velm", {{0, 0, "1_10", 50}, {3, 0, "1_10", 70}});
+    const QByteArray whole = readBytes(dir + "/b.velm").value();
+    ASSERT_TRUE(writeBytes(dir + "/b.velm", whole.left(whole.indexOf("*1/0"))));
+
+    const StatisticsResult stopped = run(dir, StatisticsType::DaySums);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(mPrompter.texts().last(), "Kan inte läsa filen:   b.velm   Vill du fortsätta?");
+
+    mPrompter.answerYesNo(true);
+    const StatisticsResult counted = run(dir, StatisticsType::DaySums);
+    EXPECT_EQ(counted.includedCount, 2);
+    // The day before the cut is counted; day 4 is not in the file any more.
+    EXPECT_EQ(fileLines(dir).size(), 3);
 }
 
 TEST_F(StatisticsFileTest, TheSessionKeepsItsCalculationAndNorm)
