@@ -491,6 +491,12 @@ bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* er
         QFile::remove(temporary);
         return fail(QString::fromUtf8(lxw_strerror(status)));
     }
+    // The new file gets the earlier file's permissions, or the usual ones of a new file (the
+    // temporary file was made private).
+    QFile::setPermissions(temporary, QFileInfo::exists(path)
+                                         ? QFile::permissions(path)
+                                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // rename() replaces the earlier file in one step.
     if (std::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0) {
         QFile::remove(temporary);
