@@ -306,8 +306,10 @@ QByteArray reportHtmlBytes(const ReportDocument& doc)
                 inText = false;
                 h += svgBar(line);
             } else {
+                // A line end right after <pre> is dropped by every reader, so one is given
+                // for it to drop: a block that starts with an empty line keeps it.
                 if (!inText)
-                    h += QStringLiteral("<pre>");
+                    h += QStringLiteral("<pre>\n");
                 else
                     h += QLatin1Char('\n');
                 inText = true;

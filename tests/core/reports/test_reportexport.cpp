@@ -71,6 +71,12 @@ TEST_F(ReportExportTest, HtmlIsOneSelfContainedPageWithSvgBarsAndPies)
     EXPECT_TRUE(html.contains("Kostplan för Åsa"));
     EXPECT_EQ(html.count("<figure class=\"pie\">"), 6);
     EXPECT_FALSE(html.contains("src=\"http")) << "nothing is fetched";
+
+    // An empty line after the bars survives: readers drop the line end right after <pre>.
+    ReportDocument small;
+    small.lines = {{"!Fett 2.8 g ?16&17.5 g@", "g"}, {"", "g"}, {"Energi", "g"}};
+    EXPECT_TRUE(
+        QString::fromUtf8(reportHtmlBytes(small)).contains("</svg>\n<pre>\n\nEnergi</pre>"));
 }
 
 TEST_F(ReportExportTest, RtfHasAPagePerGroupAndEscapesText)
