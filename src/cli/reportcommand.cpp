@@ -142,6 +142,17 @@ int runReport(const QStringList& args, Io& io)
     const QDir start(startDirectory());
     const QString inputPath = start.absoluteFilePath(input);
     const QString outputPath = start.absoluteFilePath(output);
+    // The calculation's own files lie beside it under its base name (its info text is a .txt
+    // file): a report must not overwrite them.
+    const QFileInfo in(inputPath);
+    for (const char* own : {".velm", ".txt", ".norm"}) {
+        const QString sibling =
+            in.absolutePath() + QLatin1Char('/') + in.completeBaseName() + QLatin1String(own);
+        if (QFileInfo(outputPath).absoluteFilePath() == QFileInfo(sibling).absoluteFilePath())
+            return usageError(io, QStringLiteral("report: UT får inte ersätta beräkningens egen "
+                                                 "fil %1.")
+                                      .arg(QDir::toNativeSeparators(sibling)));
+    }
     if (!QFileInfo(inputPath).isFile()) {
         io.err << "velmora-cli: beräkningen " << QDir::toNativeSeparators(inputPath)
                << " finns inte.\n";

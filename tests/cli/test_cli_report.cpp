@@ -75,9 +75,9 @@ TEST_F(CliReportTest, WritesEveryFormatFromTheExtension)
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(output("tre.pdf").startsWith("%PDF"));
 
-    r = report({"tre.velm", "--scope", "all", "--detail", "3", "-o", "tre.txt"});
+    r = report({"tre.velm", "--scope", "all", "--detail", "3", "-o", "period.txt"});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
-    const QString text = fromWindows1252(output("tre.txt"));
+    const QString text = fromWindows1252(output("period.txt"));
     EXPECT_TRUE(text.startsWith("Sammanställning")) << text.left(80).toStdString();
     for (const char* day : {"Dag 1 ", "Dag 2 ", "Dag 3 "})
         EXPECT_TRUE(text.contains(day)) << day;
@@ -109,6 +109,8 @@ TEST_F(CliReportTest, BadArgumentsAndUnreadableCalculations)
         {{"tre.velm", "--scope", "day", "--detail", "4", "-o", "a.pdf"}, 2, "--detail"},
         {{"tre.velm", "--scope", "day", "-o", "a.doc"}, 2, ".pdf"},
         {{"tre.velm", "--scope", "day"}, 2, "-o"},
+        // The calculation's info text is tre.txt: a report never replaces it.
+        {{"tre.velm", "--scope", "day", "-o", "tre.txt"}, 2, "egen"},
         {{"saknas.velm", "--scope", "day", "-o", "a.pdf"}, 1, "finns inte"},
         {{"trasig.velm", "--scope", "day", "-o", "a.pdf"}, 1, "kan inte läsas"},
         {{"tre.velm", "--scope", "day", "-o", "saknas/a.pdf"}, 1, "kan inte skriva"},
@@ -121,4 +123,5 @@ TEST_F(CliReportTest, BadArgumentsAndUnreadableCalculations)
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.message))) << r.err.toStdString();
     }
     EXPECT_FALSE(QFile::exists(mDir.filePath("a.pdf")));
+    EXPECT_FALSE(QFile::exists(mDir.filePath("tre.txt")));
 }
