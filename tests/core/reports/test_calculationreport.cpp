@@ -198,3 +198,18 @@ TEST_F(CalculationReportTest, AFullCalculationIsCutAtTheStoreCapacity)
     EXPECT_TRUE(doc.droppedNote().startsWith("Utskriften är avkortad"));
     EXPECT_EQ(doc.summary, QStringList({"Anna, 34 år"}));
 }
+
+TEST_F(CalculationReportTest, PiesBelongToTheGroupOfTheirBlock)
+{
+    // Day 2 has a trace of energy: its summary is printed, but without a day sum block there
+    // are no pies for it, and the period's pies stay with the period.
+    calc->setRow(1, 0, 1, test::foodRow("spår", 1, {{slot::kEnergyKj, 80}}));
+    ReportOptions o = options(ReportScope::AllDays, ReportDetail::DaySums);
+    o.pies = true;
+    const ReportDocument doc = build(o);
+    EXPECT_EQ(groupKeys(doc), QStringList({"Dag 1", "Dag 2", "Sammanställning"}));
+    EXPECT_NE(doc.piesOf("Dag 1"), nullptr);
+    EXPECT_EQ(doc.piesOf("Dag 2"), nullptr);
+    ASSERT_NE(doc.piesOf("Sammanställning"), nullptr);
+    EXPECT_EQ(doc.piesOf("Sammanställning")->actual.slices.size(), 3u);
+}
