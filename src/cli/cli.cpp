@@ -25,6 +25,12 @@ const std::vector<Command>& commands()
          QStringLiteral("Skriver statistik.skv i MAPP över alla beräkningar (*.velm) i den, som "
                         "statistikfönstret gör."),
          &runStat},
+        {QStringLiteral("report"),
+         QStringLiteral("FIL.velm --scope meal|day|all [--day N] [--meal N] [--detail 0..3] "
+                        "[--compressed] [--no-bars] [--no-energy] [--info] [--pies] -o UT"),
+         QStringLiteral("Skriver utskriften av en beräkning till UT (.pdf .html .rtf .xlsx .txt), "
+                        "som fönstret Välj typ av utskrift gör."),
+         &runReport},
     };
     return table;
 }

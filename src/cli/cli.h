@@ -66,4 +66,7 @@ int runSearch(const QStringList& args, Io& io);
 // The "stat" command: statistik.skv over a folder of calculations.
 int runStat(const QStringList& args, Io& io);
 
+// The "report" command: the printout of a calculation as a PDF, HTML, RTF, Excel or text file.
+int runReport(const QStringList& args, Io& io);
+
 } // namespace velmora::cli

@@ -173,7 +173,7 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
     settle();
 
     // The norm and settings windows.
-    for (const char* item : {"Standardnormer1", "Instllningar1"})
+    for (const char* item : {"Standardnormer1", "Instllningar1", "Utskrift21"})
         if (QAction* a = form.menuAction(QString::fromLatin1(item)); a && a->isEnabled())
             a->trigger();
     settle();

@@ -36,9 +36,10 @@ void addPrintChoiceWindow(WindowTextSets& sets)
                  {caption("CheckBox1"), "Skriv till fil", "Skriv til fil", "Write to file"},
                  {caption("RadioGroup3"), "Vilken typ av fil?", "Hvilken type fil?",
                   "Which type of file?"},
-                 {items("RadioGroup3"), "Acrobat Reader (PDF)\nWord (RTF)\nExcel\nInternet (HTML)",
-                  "Acrobat Reader (PDF)\nWord (RTF)\nExcel\nInternet (HTML)",
-                  "Acrobat Reader (PDF)\nWord (RTF)\nExcel\nInternet (HTML)"},
+                 {items("RadioGroup3"),
+                  "Acrobat Reader (PDF)\nWord (RTF)\nExcel\nInternet (HTML)\nText (TXT)",
+                  "Acrobat Reader (PDF)\nWord (RTF)\nExcel\nInternet (HTML)\nTekst (TXT)",
+                  "Acrobat Reader (PDF)\nWord (RTF)\nExcel\nInternet (HTML)\nText (TXT)"},
                  {caption("CheckBoxCirkeldiagram"), "Cirkeldiagram", "Cirkeldiagram", "Pie charts"},
                  {caption("ButtonSkriv"), "Skriv", "Udskriv", "Print"},
              });

@@ -15,6 +15,7 @@
 #include "norms/tformveckoaktiv.h"
 #include "nutrients/foodindex.h"
 #include "nutrients/tformnvval.h"
+#include "reports/tformutskriftsval2.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
     : mMain(std::make_unique<TForm1>(session, prompter))
@@ -29,6 +30,7 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormInst>(session, ask));
     mOthers.push_back(std::make_unique<TFormEgenNorm>(session, ask));
     mOthers.push_back(std::make_unique<TFormHarris>(session, ask));
+    mOthers.push_back(std::make_unique<TFormUtskriftsval2>(session, ask));
     mOthers.push_back(std::make_unique<TFormPerson>(session, ask));
     mOthers.push_back(std::make_unique<TFormVeckoAktiv>(session, ask));
     mOthers.push_back(std::make_unique<TFormKgKroppsvikt>(session, ask));
