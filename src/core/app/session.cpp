@@ -269,6 +269,7 @@ LanguageSwitch Session::switchLanguage(int languageNumber)
     setMealTexts(texts);
     mClipboard.setTexts(t);
     mFoodSearch.setTexts(t);
+    mRecipes.texts().take(t);
     recalculate();
     return result;
 }
