@@ -100,7 +100,6 @@ constexpr WindowOpener kButtonWindows[] = {
 
 // Menu items whose work belongs to windows and links that do not exist yet.
 constexpr const char* kUnavailableItems[] = {
-    "Lgguppettreceptiartikelregistret1",
     "Hmtaettrecepttilldennamltid1",
     "wwwInfo",
     "Hjlp1",
@@ -148,6 +147,8 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
         [this](const QString& file, Prompter& p) { return mSession.files().saveTo(file, p); },
         [this](const QString& file, Prompter& p) { return mSession.files().openFrom(file, p); });
     mSession.files().hooks().openStarting = [this] { hideRecentFiles(); };
+    mEditor->setRecipeLoader(
+        [this](const QString& code, Prompter& p) { mSession.recipes().loadRecipe(code, p); });
 
     QFont f = font();
     f.setPointSize(8);
@@ -802,6 +803,8 @@ void TForm1::connectControls()
     connect(menuAction("senaste1"), &QAction::triggered, this, &TForm1::showRecentFiles);
     connect(menuAction("Mailaberkning1"), &QAction::triggered, this,
             [this] { mPrompter->inform(mSession.sharedTexts().mailHint); });
+    connect(menuAction("Lgguppettreceptiartikelregistret1"), &QAction::triggered, this,
+            [this] { mSession.recipes().storeMealAsFood(*mPrompter); });
     connect(menuAction("Divideranerettrecept1"), &QAction::triggered, this,
             [this] { mEditor->divideMeal(*mPrompter); });
     connect(menuAction("namnsoek"), &QAction::triggered, this, [this] {
@@ -1182,6 +1185,8 @@ void TForm1::handlePutFood(const PutFoodResult& result)
     if (result.outcome == PutFoodResult::Outcome::Filled) {
         mGrid->setCurrentCell(result.row, kGramsColumn);
         focusGrid();
+    } else if (result.outcome == PutFoodResult::Outcome::Recipe) {
+        mGrid->setCurrentCell(mSession.calculation().currentRow(), kTimeColumn);
     }
 }
 
