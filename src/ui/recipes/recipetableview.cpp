@@ -88,6 +88,7 @@ RecipeTableView::RecipeTableView(const QString& directory, const QString& table,
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
     setAlternatingRowColors(true);
     connect(horizontalHeader(), &QHeaderView::sectionPressed, this, [this](int logical) {
         for (int i = 0; i < 3; ++i)

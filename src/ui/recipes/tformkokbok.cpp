@@ -80,20 +80,20 @@ void TFormKokbok::buildControls()
 {
     // --- the recipe's fields ---
     label(this, "Label1", {8, 6, 200, 16});
-    mEditRubrik = edit(this, "EditRubrik", {8, 22, 300, 22});
+    mEditRubrik = edit(this, "EditRubrik", {8, 22, 280, 22});
     // The search lists a recipe by at most 80 characters of its heading.
     mEditRubrik->setMaxLength(80);
-    label(this, "Label2", {316, 6, 60, 16});
-    mEditPort = edit(this, "EditPort", {316, 22, 50, 22});
-    label(this, "Label3", {374, 6, 100, 16});
-    mEditGrupp1 = edit(this, "EditGrupp1", {374, 22, 110, 22});
+    label(this, "Label2", {296, 6, 60, 16});
+    mEditPort = edit(this, "EditPort", {296, 22, 44, 22});
+    label(this, "Label3", {348, 6, 100, 16});
+    mEditGrupp1 = edit(this, "EditGrupp1", {348, 22, 100, 22});
     mEditGrupp1->setMaxLength(30);
-    label(this, "Label4", {492, 6, 100, 16});
-    mEditGrupp2 = edit(this, "EditGrupp2", {492, 22, 110, 22});
+    label(this, "Label4", {456, 6, 100, 16});
+    mEditGrupp2 = edit(this, "EditGrupp2", {456, 22, 100, 22});
     mEditGrupp2->setMaxLength(30);
-    button(this, "ButtonSkrivRecept", {}, {612, 20, 140, 26});
-    button(this, "Button2", {}, {756, 20, 96, 26});
-    button(this, "Buttonx", QStringLiteral("--->"), {856, 20, 36, 26});
+    button(this, "ButtonSkrivRecept", {}, {564, 20, 142, 26});
+    button(this, "Button2", {}, {710, 20, 138, 26});
+    button(this, "Buttonx", QStringLiteral("--->"), {852, 20, 40, 26});
 
     // --- the recipe's rows ---
     mGrid = new MealGridView(this);
@@ -146,12 +146,13 @@ void TFormKokbok::buildControls()
     mStringGrid1->setGeometry(8, 444, 460, 172);
     mStringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     mStringGrid1->setStyleSheet(QStringLiteral("color: blue;"));
+    // The nutrient labels are the grid's fixed column; the rows have no header.
     mStringGrid1->horizontalHeader()->hide();
-    mStringGrid1->verticalHeader()->hide();
     mStringGrid1->verticalHeader()->setDefaultSectionSize(16);
-    mStringGrid1->setColumnWidth(0, 150);
-    mStringGrid1->setColumnWidth(1, 170);
-    mStringGrid1->setColumnWidth(2, 110);
+    mStringGrid1->verticalHeader()->setFixedWidth(150);
+    mStringGrid1->verticalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mStringGrid1->setColumnWidth(0, 170);
+    mStringGrid1->setColumnWidth(1, 110);
     mStringGrid1->hide();
 
     // --- the own recipe register ---
@@ -161,9 +162,9 @@ void TFormKokbok::buildControls()
     mRecipeGrid->setGeometry(480, 426, 412, 190);
     if (mRecipeGrid->tableModel()) {
         const QHeaderView* h = mRecipeGrid->horizontalHeader();
-        mRecipeGrid->setColumnWidth(h->logicalIndex(0), 257);
-        mRecipeGrid->setColumnWidth(h->logicalIndex(1), 66);
-        mRecipeGrid->setColumnWidth(h->logicalIndex(2), 62);
+        mRecipeGrid->setColumnWidth(h->logicalIndex(0), 240);
+        mRecipeGrid->setColumnWidth(h->logicalIndex(1), 80);
+        mRecipeGrid->setColumnWidth(h->logicalIndex(2), 80);
     }
 
     // --- bottom buttons and the output choice ---
@@ -174,7 +175,8 @@ void TFormKokbok::buildControls()
     button(this, "ButtonTaBort", {}, {384, 626, 140, 26});
     mRadioGroup1 = new RadioGroup(this);
     mRadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    mRadioGroup1->setGeometry(142, 500, 130, 120);
+    mRadioGroup1->setGeometry(142, 480, 140, 136);
+    mRadioGroup1->setAutoFillBackground(true);
     mRadioGroup1->hide();
 }
 
