@@ -8,6 +8,7 @@
 #include "recipes/recipetableview.h"
 #include "recipes/tformkokbok.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -84,11 +85,14 @@ TFormReceptTab::TFormReceptTab(const QString& objectName, const QString& table, 
     mButton1->setObjectName(QStringLiteral("Button1"));
     mMemoBeskrivning->setReadOnly(true);
     mMemoIngred->setReadOnly(true);
+    // The grams stand in a column of their own.
+    mMemoIngred->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setWindowTitle(mOwn ? QStringLiteral("Egna recept") : QStringLiteral("Allmänna recept"));
     mMemoIngred->setPlainText(QStringLiteral("Markera det recept du vill kolla."));
     mLabel1->setText(QStringLiteral("Klicka på kolumnhuvudet för att sortera. Nya recept gör du "
                                     "under Arkiv/Recept."));
     mButton1->setText(QStringLiteral("Kopiera markerat recept till aktuell måltid"));
+    mButton1->setMinimumWidth(mButton1->sizeHint().width() + 16);
     setColumnWidths(mGrid, {260, 100, 100});
     mGrid->setMinimumWidth(480);
 
