@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
@@ -83,6 +85,8 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
     typeKeys(text);
     settle();
 }
+
+int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
 
 int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
@@ -177,7 +181,72 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
         if (QAction* a = form.menuAction(QString::fromLatin1(item)); a && a->isEnabled())
             a->trigger();
     settle();
-    return saveScreenshotsOfOpenWindows(folder);
+    const int written = saveScreenshotsOfOpenWindows(folder);
+    return written + writeRecipeScreenshots(session, form, folder);
+}
+
+// The cookbook with a general recipe loaded and saved among the own recipes, its nutrient
+// panel and print choice, the large recipe table and both register windows.
+int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
+{
+    int written = 0;
+    const auto shoot = [&](QWidget* w, const char* name) {
+        const QString objectName = w->objectName();
+        w->setObjectName(QString::fromLatin1(name));
+        settle();
+        written += saveScreenshot(w, folder) ? 1 : 0;
+        w->setObjectName(objectName);
+    };
+    // The calculation of the main window's shots is given up without the save question.
+    session.calculation().setModified(false);
+    form.menuAction(QStringLiteral("Kokbok2"))->trigger();
+    settle();
+    QWidget* cookbook = form.registeredWindow(QStringLiteral("FormKokbok"));
+    if (!cookbook || !cookbook->isVisible())
+        return written;
+    auto* edit = cookbook->findChild<QLineEdit*>("Edit1");
+    auto* foods = cookbook->findChild<QListWidget*>("ListBoxLivs");
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("Pannkakor"));
+    QTest::qWait(300);
+    for (int i = 0; i < foods->count(); ++i) {
+        if (foods->item(i)->text() == QLatin1String("Pannkakor")) {
+            doubleClickLine(foods, i);
+            break;
+        }
+    }
+    cookbook->findChild<QPushButton*>("ButtonSpara")->click();
+    settle();
+    shoot(cookbook, "FormKokbok");
+    cookbook->findChild<QPushButton*>("ButtonNaring")->click();
+    shoot(cookbook, "FormKokbok-naring");
+    cookbook->findChild<QPushButton*>("ButtonSkriv")->click();
+    shoot(cookbook, "FormKokbok-skriv");
+    cookbook->findChild<QPushButton*>("ButtonArbetsgang")->click();
+    if (auto* choice = cookbook->findChild<QWidget*>("RadioGroup1"))
+        choice->hide();
+    cookbook->findChild<QPushButton*>("Button2")->click();
+    if (QWidget* large = form.registeredWindow(QStringLiteral("FormReceptTabStor"))) {
+        shoot(large, "FormReceptTabStor");
+        large->hide();
+    }
+    cookbook->close();
+    settle();
+    for (const auto& [item, window] : {std::pair{"Receptregister1", "FormReceptTab"},
+                                       std::pair{"Receptregister2", "FormReceptTab2"}}) {
+        QAction* a = form.menuAction(QString::fromLatin1(item));
+        a->setVisible(true);
+        a->trigger();
+        settle();
+        QWidget* w = form.registeredWindow(QString::fromLatin1(window));
+        if (!w)
+            continue;
+        if (auto* grid = w->findChild<QTableView*>("DBISAMDBGrid1"))
+            grid->setCurrentIndex(grid->model()->index(0, 0));
+        shoot(w, window);
+        w->hide();
+    }
+    return written;
 }
 
 // A food row with all 72 values, as the meal grid makes them.

@@ -284,6 +284,7 @@ LanguageSwitch Session::switchLanguage(int languageNumber)
     mFoodSearch.setTexts(t);
     // Qt's own dialogs and buttons follow the program's language.
     mQtTexts.install(result.languageNumber);
+    mRecipes.texts().take(t);
     recalculate();
     return result;
 }

@@ -21,6 +21,7 @@
 #include "nutrients/foodsearch.h"
 #include "nutrients/nutrientcatalogue.h"
 #include "nutrients/nutrientselection.h"
+#include "recipes/recipebook.h"
 
 #include <QObject>
 #include <QString>
@@ -86,6 +87,9 @@ public:
     // foodIndex().errorString() saying why, when a table could not be read (its section stays
     // empty or partly read).
     bool buildFoodIndex();
+
+    // The recipe registers, the recipe being edited and the cookbook's state.
+    RecipeBook& recipes() { return mRecipes; }
 
     // The calculation directory (first line of initdir.txt, or ".").
     const QString& calculationDirectory() const { return mCalculationDirectory; }
@@ -338,6 +342,8 @@ private:
     GridRows mFiguresGrid;
     GridRows mPerKgGrid;
     Per100gGrid mPer100gGrid;
+
+    RecipeBook mRecipes{*this};
 
     // Last: it installs itself as the save command and listens to this session.
     CalculationFiles mFiles{*this};

@@ -16,6 +16,8 @@
 #include "nutrients/foodindex.h"
 #include "nutrients/tformnvval.h"
 #include "reports/tformutskriftsval2.h"
+#include "recipes/tformkokbok.h"
+#include "recipes/tformrecepttab.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
     : mMain(std::make_unique<TForm1>(session, prompter))
@@ -35,6 +37,12 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormVeckoAktiv>(session, ask));
     mOthers.push_back(std::make_unique<TFormKgKroppsvikt>(session, ask));
     mOthers.push_back(std::make_unique<TFormKetogen>(session, ask));
+    auto cookbook = std::make_unique<TFormKokbok>(session, ask, *mMain);
+    auto largeRecipeTable = std::make_unique<TFormReceptTabStor>(session, *cookbook);
+    mOthers.push_back(std::move(cookbook));
+    mOthers.push_back(std::move(largeRecipeTable));
+    mOthers.push_back(std::make_unique<TFormReceptTab>(session, ask));
+    mOthers.push_back(std::make_unique<TFormReceptTab2>(session, ask));
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
     // A register larger than its search index lists only part of its foods, and a norm file

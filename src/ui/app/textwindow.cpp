@@ -5,6 +5,7 @@
 #include "languages/languagestate.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
@@ -113,7 +114,11 @@ bool setChartTitle(QObject* target, const QString& text)
 bool setColumnTitle(QObject* target, const QString& field, const QString& text)
 {
     auto* view = qobject_cast<QAbstractItemView*>(target);
-    auto* model = view ? qobject_cast<QSqlQueryModel*>(view->model()) : nullptr;
+    QAbstractItemModel* shown = view ? view->model() : nullptr;
+    // A sorted grid shows its table through a proxy.
+    if (auto* proxy = qobject_cast<QAbstractProxyModel*>(shown))
+        shown = proxy->sourceModel();
+    auto* model = qobject_cast<QSqlQueryModel*>(shown);
     if (!model)
         return false;
     const int column = model->record().indexOf(field);

@@ -101,7 +101,6 @@ constexpr WindowOpener kButtonWindows[] = {
 
 // Menu items whose work belongs to windows and links that do not exist yet.
 constexpr const char* kUnavailableItems[] = {
-    "Lgguppettreceptiartikelregistret1",
     "Hmtaettrecepttilldennamltid1",
     "wwwInfo",
     "Hjlp1",
@@ -223,6 +222,8 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     mEditor = std::make_unique<MealEditor>(mSession);
     mEditor->setTexts(mSession.sharedTexts());
     mSession.files().hooks().openStarting = [this] { hideRecentFiles(); };
+    mEditor->setRecipeLoader(
+        [this](const QString& code, Prompter& p) { mSession.recipes().loadRecipe(code, p); });
 
     QFont f = font();
     f.setPointSize(8);
@@ -911,6 +912,8 @@ void TForm1::connectControls()
     connect(menuAction("senaste1"), &QAction::triggered, this, &TForm1::showRecentFiles);
     connect(menuAction("Mailaberkning1"), &QAction::triggered, this,
             [this] { mPrompter->inform(mSession.sharedTexts().mailHint); });
+    connect(menuAction("Lgguppettreceptiartikelregistret1"), &QAction::triggered, this,
+            [this] { mSession.recipes().storeMealAsFood(*mPrompter); });
     connect(menuAction("Divideranerettrecept1"), &QAction::triggered, this,
             [this] { mEditor->divideMeal(*mPrompter); });
     connect(menuAction("namnsoek"), &QAction::triggered, this, [this] {
@@ -1294,6 +1297,8 @@ void TForm1::handlePutFood(const PutFoodResult& result)
     if (result.outcome == PutFoodResult::Outcome::Filled) {
         mGrid->setCurrentCell(result.row, kGramsColumn);
         focusGrid();
+    } else if (result.outcome == PutFoodResult::Outcome::Recipe) {
+        mGrid->setCurrentCell(mSession.calculation().currentRow(), kTimeColumn);
     }
 }
 

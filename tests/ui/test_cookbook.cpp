@@ -1,0 +1,195 @@
+#include "mainwindowfixture.h"
+#include "windowhelpers.h"
+
+#include "app/radiogroup.h"
+#include "calc/barchartview.h"
+#include "nutrients/foodsearch.h"
+#include "recipes/recipetableview.h"
+#include "recipes/tformkokbok.h"
+
+#include <QBarSet>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlTableModel>
+
+using namespace velmora;
+using velmora::test::in;
+using velmora::test::MainWindowTest;
+using velmora::test::showFromMenu;
+
+namespace {
+
+double barTotal(BarChartView* chart)
+{
+    double sum = 0;
+    for (int k = 0; k < kBarSeriesCount; ++k)
+        for (int i = 0; i < chart->barSet(k)->count(); ++i)
+            sum += chart->barSet(k)->at(i);
+    return sum;
+}
+
+// The first line of the session's food list that is a food (not a section header).
+int firstFoodLine(const Session& session, const QString& name = {})
+{
+    const FoodList& list = session.foodSearch().list();
+    for (int i = 0; i < list.size(); ++i)
+        if (list.isFoodLine(i) && (name.isEmpty() || list.names[i] == name))
+            return i;
+    return -1;
+}
+
+void doubleClickLine(QListWidget* list, int row)
+{
+    ASSERT_GE(row, 0);
+    list->setCurrentRow(row);
+    list->scrollToItem(list->item(row));
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+class CookbookTest : public MainWindowTest
+{
+protected:
+    TFormKokbok* openCookbook()
+    {
+        auto* w = qobject_cast<TFormKokbok*>(showFromMenu(form(), "Kokbok2", "FormKokbok"));
+        EXPECT_NE(w, nullptr);
+        return w;
+    }
+
+    // Searches in the cookbook as the user types, and waits for the search delay.
+    void cookbookSearch(TFormKokbok* cookbook, const QString& text)
+    {
+        auto* edit = in<QLineEdit>(cookbook, "Edit1");
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::qWait(350);
+    }
+
+    void click(QWidget* window, const char* button)
+    {
+        in<QPushButton>(window, button)->click();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(CookbookTest, ARecipeBuiltInTheCookbookIsFoundAndLoadedByTheMainWindow)
+{
+    start();
+    TFormKokbok* cookbook = openCookbook();
+    ASSERT_NE(cookbook, nullptr);
+    EXPECT_FALSE(form().isEnabled());
+    EXPECT_EQ(cookbook->size(), QSize(900, 660));
+
+    cookbookSearch(cookbook, QStringLiteral("vetemj"));
+    auto* foods = in<QListWidget>(cookbook, "ListBoxLivs");
+    ASSERT_GT(foods->count(), 0);
+    doubleClickLine(foods, firstFoodLine(mSession));
+    ASSERT_TRUE(row(1).isInUse()) << mPrompter.texts().join('|').toStdString();
+    const QString flour = row(1).name;
+    auto* grid = in<MealGridView>(cookbook, "StringGridMaltid");
+    EXPECT_EQ(grid->gridModel()->cellText(1, kNameColumn), flour);
+
+    in<QLineEdit>(cookbook, "EditRubrik")->setText(QStringLiteral("Testbröd"));
+    velmora::test::typeIntoEdit(cookbook, "EditPort", QStringLiteral("2"));
+    EXPECT_TRUE(in<QLabel>(cookbook, "LabelGramTot")->text().startsWith("Gram tot/per port: "));
+    click(cookbook, "ButtonSpara");
+    EXPECT_EQ(mPrompter.messages().last(), "Testbröd upplagt i egna receptregistret");
+    EXPECT_EQ(cookbook->recipeTable()->model()->rowCount(), 1);
+    velmora::test::screenshot(cookbook, QStringLiteral("FormKokbok-test"));
+
+    // Closing empties the calculation and gives the main window back.
+    EXPECT_TRUE(cookbook->close());
+    EXPECT_TRUE(form().isEnabled());
+    EXPECT_FALSE(row(1).isInUse());
+
+    // The main window's search lists the recipe, and choosing it adds it to the meal.
+    auto* chart = child<BarChartView>("ChartStapel");
+    const double before = barTotal(chart);
+    search(QStringLiteral("Testbröd"));
+    EXPECT_TRUE(mSession.foodSearch().list().names.join('\n').contains("RECEPT EGNA"));
+    const int line = firstFoodLine(mSession, QStringLiteral("Testbröd"));
+    ASSERT_GE(line, 0);
+    mPrompter.answerYesNo(true);  // one portion
+    mPrompter.answerYesNo(false); // no markers
+    doubleClickFood(line);
+    QApplication::processEvents();
+    EXPECT_EQ(row(1).name, flour);
+    EXPECT_NE(barTotal(chart), before);
+
+    // The meal stored as a food is found by the search at once.
+    mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
+    mPrompter.answerText(QStringLiteral("Mitt testbröd"));
+    mPrompter.answerText(QStringLiteral("250"));
+    QAction* store = form().menuAction(QStringLiteral("Lgguppettreceptiartikelregistret1"));
+    ASSERT_TRUE(store->isEnabled());
+    store->trigger();
+    EXPECT_TRUE(mPrompter.messages().last().startsWith("\"Mitt testbröd\"  är upplagt"));
+    search(QStringLiteral("Mitt testbr"));
+    EXPECT_GE(firstFoodLine(mSession, QStringLiteral("Mitt testbröd")), 0);
+    EXPECT_TRUE(mSession.foodSearch().list().names.join('\n').contains("EGNA"));
+}
+
+TEST_F(CookbookTest, PrintChoiceWritesAPdfOrNothing)
+{
+    start();
+    TFormKokbok* cookbook = openCookbook();
+    ASSERT_NE(cookbook, nullptr);
+    cookbookSearch(cookbook, QStringLiteral("banan"));
+    doubleClickLine(in<QListWidget>(cookbook, "ListBoxLivs"), firstFoodLine(mSession));
+    in<QLineEdit>(cookbook, "EditRubrik")->setText(QStringLiteral("Bananer"));
+
+    auto* choice = in<RadioGroup>(cookbook, "RadioGroup1");
+    click(cookbook, "ButtonSkriv");
+    EXPECT_TRUE(choice->isVisible());
+    EXPECT_EQ(choice->itemIndex(), -1);
+    choice->button(3)->click(); // Avbryt
+    EXPECT_FALSE(choice->isVisible());
+    EXPECT_TRUE(mPrompter.texts().filter("portioner").isEmpty());
+
+    const QString pdf = mDir.filePath(QStringLiteral("recept.pdf"));
+    click(cookbook, "ButtonSkriv");
+    mPrompter.answerText(QStringLiteral("4"));
+    mPrompter.answerFile(pdf);
+    choice->button(1)->click(); // PDF
+    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+    EXPECT_TRUE(QFile(pdf).open(QIODevice::ReadOnly));
+
+    // "--->" answered Yes lets the main window be used while the cookbook is open.
+    mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
+    click(cookbook, "Buttonx");
+    EXPECT_TRUE(form().isEnabled());
+    mPrompter.answerYesNoCancel(Prompter::Answer::No);
+    EXPECT_TRUE(cookbook->close());
+}
+
+TEST_F(CookbookTest, RegisterWindowsShowARecipeAndCopyItIntoTheMeal)
+{
+    start();
+    QWidget* general = showFromMenu(form(), "Receptregister2", "FormReceptTab2");
+    ASSERT_NE(general, nullptr);
+    auto* grid = in<RecipeTableView>(general, "DBISAMDBGrid1");
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    EXPECT_EQ(in<QPlainTextEdit>(general, "MemoIngred")->toPlainText(),
+              "Markera det recept du vill kolla.");
+
+    // A click on the second group's title sorts by it.
+    grid->sortByShownColumn(1);
+    EXPECT_EQ(grid->indexName(), "Grupp1index");
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QApplication::processEvents();
+    EXPECT_TRUE(in<QPlainTextEdit>(general, "MemoIngred")->toPlainText().contains("g    "));
+    EXPECT_FALSE(in<QPlainTextEdit>(general, "MemoBeskrivning")->toPlainText().isEmpty());
+
+    mPrompter.answerYesNo(false);
+    mPrompter.answerYesNo(false);
+    in<QPushButton>(general, "Button1")->click();
+    EXPECT_TRUE(row(1).isInUse());
+    velmora::test::screenshot(general, QStringLiteral("FormReceptTab2-test"));
+}
+
+} // namespace
