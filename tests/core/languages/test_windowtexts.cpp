@@ -26,37 +26,15 @@ bool names(const QList<WindowText>& set, const WindowText& text)
 TEST(WindowTexts, EachLanguageCoversItsWindows)
 {
     const QStringList swedish = builtInWindowTexts().windows(kSwedish);
-    for (const char* window : {"Form1",
-                               "formnvval",
-                               "FormUtskriftsval2",
-                               "FormStatistik",
-                               "FormInst",
-                               "FormKokbok",
-                               "FormNorm",
-                               "FormAktiv",
-                               "FormEgenNorm",
-                               "FormHarris",
-                               "FormPerson",
-                               "FormToppen",
-                               "FormTab",
-                               "FormFabrikant",
-                               "FormEgna",
-                               "FormDagFarger",
-                               "Formsiffror",
-                               "FormFettStapel",
-                               "FormEnergiCirkel",
-                               "FormVisaNv",
-                               "FormGramTotal",
-                               "FormDygn",
-                               "FormKolhkvot",
-                               "FormNvPerKg",
-                               "FormNvPer100g",
-                               "FormSalt",
-                               "FormAktskapa",
-                               "FormVeckoAktiv",
-                               "FormKetogen",
-                               "FormLivsmedelsgrupper"})
+    for (const char* window :
+         {"Form1",         "formnvval",    "FormUtskriftsval2", "FormStatistik",    "FormInst",
+          "FormKokbok",    "FormNorm",     "FormAktiv",         "FormEgenNorm",     "FormHarris",
+          "FormPerson",    "FormToppen",   "FormTab",           "FormFabrikant",    "FormEgna",
+          "FormDagFarger", "Formsiffror",  "FormFettStapel",    "FormEnergiCirkel", "FormVisaNv",
+          "FormGramTotal", "FormDygn",     "FormKolhkvot",      "FormNvPerKg",      "FormNvPer100g",
+          "FormSalt",      "FormAktskapa", "FormVeckoAktiv",    "FormKetogen"})
         EXPECT_TRUE(swedish.contains(window)) << window;
+    EXPECT_TRUE(swedish.contains("FormLivsmedelsgrupper"));
     EXPECT_EQ(swedish.size(), 30);
 
     // The activity windows and the ketogenic calculator speak Swedish only.
