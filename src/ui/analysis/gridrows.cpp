@@ -1,0 +1,36 @@
+#include "analysis/gridrows.h"
+
+#include "app/stringgrid.h"
+
+#include <QHeaderView>
+
+void makeDisplayGrid(StringGrid* grid)
+{
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QFont f = grid->font();
+    f.setFamily(QStringLiteral("Monospace"));
+    f.setStyleHint(QFont::TypeWriter);
+    grid->setFont(f);
+}
+
+void showGridRows(StringGrid* grid, const velmora::GridRows& rows, int firstRow)
+{
+    const int headerRows = grid->horizontalHeader()->isHidden() ? 0 : 1;
+    const int lastRow = grid->rowCount() + headerRows - 1;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const int i = r - firstRow;
+        const bool filled = i < int(rows.size());
+        for (int c = 0; c <= grid->columnCount(); ++c)
+            grid->setCell(r, c, filled ? rows[std::size_t(i)].value(c) : QString());
+        if (r >= headerRows) {
+            grid->setRowHidden(r - headerRows, !filled);
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (QTableWidgetItem* item = grid->item(r - headerRows, c))
+                    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        }
+    }
+}
