@@ -181,26 +181,16 @@ void addFoodGroupWindow(WindowTextSets& sets)
 QStringList foodGroupNames(int languageNumber)
 {
     if (languageNumber == 3)
-        return {QStringLiteral("Mejeri, pålæg"),
-                QStringLiteral("Fedt, olie"),
-                QStringLiteral("Kød, fjerkræ, pølse"),
-                QStringLiteral("Fisk, skaldyr, æg"),
-                QStringLiteral("Brød, mel, gryn, pasta, ris"),
-                QStringLiteral("Kartofler"),
-                QStringLiteral("Grøntsager, bælgfrugter"),
-                QStringLiteral("Frugt, bær, nødder"),
-                QStringLiteral("Kager, is, slik, snacks"),
-                QStringLiteral("ukendt")};
-    return {QStringLiteral("Mejeri, pålägg"),
-            QStringLiteral("Fett, olja"),
-            QStringLiteral("Kött, fågel, korv"),
-            QStringLiteral("Fisk, skaldjur, ägg"),
-            QStringLiteral("Bröd, mjöl, gryn, pasta, ris"),
-            QStringLiteral("Potatis"),
-            QStringLiteral("Grönsaker, baljväxter"),
-            QStringLiteral("Frukt, bär, nötter"),
-            QStringLiteral("Bullar, glass, godis, snacks"),
-            QStringLiteral("okänt")};
+        return {QStringLiteral("Mejeri, pålæg"),           QStringLiteral("Fedt, olie"),
+                QStringLiteral("Kød, fjerkræ, pølse"),     QStringLiteral("Fisk, skaldyr, æg"),
+                QStringLiteral("Brød, gryn, pasta, ris"),  QStringLiteral("Kartofler"),
+                QStringLiteral("Grøntsager, bælgfrugter"), QStringLiteral("Frugt, bær, nødder"),
+                QStringLiteral("Kager, is, slik"),         QStringLiteral("ukendt")};
+    return {QStringLiteral("Mejeri, pålägg"),         QStringLiteral("Fett, olja"),
+            QStringLiteral("Kött, fågel, korv"),      QStringLiteral("Fisk, skaldjur, ägg"),
+            QStringLiteral("Bröd, gryn, pasta, ris"), QStringLiteral("Potatis"),
+            QStringLiteral("Grönsaker, baljväxter"),  QStringLiteral("Frukt, bär, nötter"),
+            QStringLiteral("Bullar, glass, godis"),   QStringLiteral("okänt")};
 }
 
 void addReportWindowTexts(WindowTextSets& sets)

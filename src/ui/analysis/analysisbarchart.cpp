@@ -40,6 +40,21 @@ AnalysisBarChart::AnalysisBarChart(const QString& objectName, QWidget* parent)
     mChart->setTitleFont(titleFont);
     mView->setChart(mChart);
 
+    mSeries = new QHorizontalStackedBarSeries(mChart);
+    mSeries->setBarWidth(0.7);
+    mChart->addSeries(mSeries);
+    mLabelAxis = new QBarCategoryAxis(mChart);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    mLabelAxis->setLabelsFont(fixed);
+    mLabelAxis->setGridLineVisible(false);
+    mChart->addAxis(mLabelAxis, Qt::AlignLeft);
+    mSeries->attachAxis(mLabelAxis);
+    mValueAxis = new QValueAxis(mChart);
+    mValueAxis->setLabelFormat(QStringLiteral("%.0f"));
+    mChart->addAxis(mValueAxis, Qt::AlignBottom);
+    mSeries->attachAxis(mValueAxis);
+
     mPageBox->setObjectName(QStringLiteral("SpinButton1"));
     mPageBox->setMinimum(1);
     mPageBox->setPrefix(QStringLiteral("Sida "));
@@ -134,19 +149,17 @@ void AnalysisBarChart::showPage()
     mPageBox->setValue(mPage + 1);
     mPageBox->blockSignals(false);
 
-    // The chart is rebuilt: the windows show at most a page of bars.
-    mChart->removeAllSeries();
-    for (QAbstractAxis* axis : mChart->axes())
-        mChart->removeAxis(axis);
-    auto* series = new QHorizontalStackedBarSeries;
-    series->setBarWidth(0.7);
+    // The series and axes stay for the run; a page's bars replace the sets of the last one.
+    mSeries->clear();
     QStringList categories;
     double longest = 0.0;
     // Category 0 is drawn at the bottom: the first bar goes last.
     for (int i = mShownCount - 1; i >= 0; --i) {
         const AnalysisBar& bar = mBars[std::size_t(mShownFirst + i)];
-        // Equal labels would share one category.
+        // The labels line up their numbers with blanks, which the axis would collapse; equal
+        // labels would share one category.
         QString category = bar.label;
+        category.replace(QLatin1Char(' '), QChar(0x00A0));
         while (categories.contains(category))
             category += QChar(0x200B);
         categories << category;
@@ -159,25 +172,16 @@ void AnalysisBarChart::showPage()
         set->setBorderColor(Qt::black);
         for (int c = 0; c < mShownCount; ++c)
             set->append(c == mShownCount - 1 - i ? std::max(0.0, bar.value) : 0.0);
-        series->append(set);
+        mSeries->append(set);
     }
-    mChart->addSeries(series);
-
-    auto* labels = new QBarCategoryAxis;
-    labels->append(categories);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    labels->setLabelsFont(fixed);
-    labels->setGridLineVisible(false);
-    mChart->addAxis(labels, Qt::AlignLeft);
-    series->attachAxis(labels);
-
-    auto* values = new QValueAxis;
-    const double maximum = mAxisMaximum > 0.0 ? mAxisMaximum : std::max(1.0, longest * 1.1);
-    values->setRange(0.0, maximum);
-    values->setLabelFormat(QStringLiteral("%.0f"));
-    mChart->addAxis(values, Qt::AlignBottom);
-    series->attachAxis(values);
+    mLabelAxis->clear();
+    mLabelAxis->append(categories);
+    if (mAxisMaximum > 0.0) {
+        mValueAxis->setRange(0.0, mAxisMaximum);
+    } else {
+        mValueAxis->setRange(0.0, std::max(1.0, longest * 1.05));
+        mValueAxis->applyNiceNumbers();
+    }
 }
 
 } // namespace velmora

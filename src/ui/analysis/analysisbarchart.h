@@ -56,6 +56,9 @@ private:
 
     QChartView* mView;
     QChart* mChart;
+    QHorizontalStackedBarSeries* mSeries = nullptr;
+    QBarCategoryAxis* mLabelAxis = nullptr;
+    QValueAxis* mValueAxis = nullptr;
     QSpinBox* mPageBox;
     std::vector<AnalysisBar> mBars;
     double mAxisMaximum = 0.0;

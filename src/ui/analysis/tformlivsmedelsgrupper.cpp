@@ -35,7 +35,7 @@ TFormLivsmedelsgrupper::TFormLivsmedelsgrupper(velmora::Session& session,
     layout->addLayout(top, 1);
     layout->addWidget(mMemo1);
     layout->addWidget(mCheckBox1);
-    resize(760, 440);
+    resize(860, 460);
 
     connect(mRadioGroup1, &RadioGroup::itemClicked, this, [this] { refresh(); });
     // The main window's button shows with a star that the box is ticked.

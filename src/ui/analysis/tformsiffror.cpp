@@ -17,7 +17,7 @@ TFormsiffror::TFormsiffror(velmora::Session& session, velmora::Prompter& prompte
     applyDesignTexts();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mStringGrid1);
-    resize(640, 480);
+    resize(820, 400);
 }
 
 void TFormsiffror::showEvent(QShowEvent* event)
