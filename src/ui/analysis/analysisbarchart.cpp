@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QHorizontalStackedBarSeries>
@@ -39,6 +40,7 @@ AnalysisBarChart::AnalysisBarChart(const QString& objectName, QWidget* parent)
     titleFont.setBold(true);
     mChart->setTitleFont(titleFont);
     mView->setChart(mChart);
+    connect(mChart, &QGraphicsWidget::geometryChanged, this, &AnalysisBarChart::placePlotArea);
 
     mSeries = new QHorizontalStackedBarSeries(mChart);
     mSeries->setBarWidth(0.7);
@@ -48,6 +50,8 @@ AnalysisBarChart::AnalysisBarChart(const QString& objectName, QWidget* parent)
     fixed.setPointSize(9);
     mLabelAxis->setLabelsFont(fixed);
     mLabelAxis->setGridLineVisible(false);
+    // A cut label would lose the amount at its end; the plot narrows instead.
+    mLabelAxis->setTruncateLabels(false);
     mChart->addAxis(mLabelAxis, Qt::AlignLeft);
     mSeries->attachAxis(mLabelAxis);
     mValueAxis = new QValueAxis(mChart);
@@ -119,9 +123,24 @@ std::vector<double> AnalysisBarChart::shownValues() const
     return out;
 }
 
+void AnalysisBarChart::placePlotArea()
+{
+    // The plot starts right of the widest label, so that no label is cut.
+    const QSizeF size = mChart->size();
+    const int top =
+        mChart->title().isEmpty() ? 12 : QFontMetrics(mChart->titleFont()).height() + 16;
+    const int left = mLabelWidth + 20;
+    constexpr int kBottom = 36;
+    constexpr int kRight = 24;
+    if (size.width() > left + kRight + 40 && size.height() > top + kBottom + 20)
+        mChart->setPlotArea(
+            QRectF(left, top, size.width() - left - kRight, size.height() - top - kBottom));
+}
+
 void AnalysisBarChart::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placePlotArea();
     if (mPaging)
         repaginate();
 }
@@ -176,6 +195,11 @@ void AnalysisBarChart::showPage()
     }
     mLabelAxis->clear();
     mLabelAxis->append(categories);
+    mLabelWidth = 0;
+    const QFontMetrics metrics(mLabelAxis->labelsFont());
+    for (const QString& category : categories)
+        mLabelWidth = std::max(mLabelWidth, metrics.horizontalAdvance(category));
+    placePlotArea();
     if (mAxisMaximum > 0.0) {
         mValueAxis->setRange(0.0, mAxisMaximum);
     } else {

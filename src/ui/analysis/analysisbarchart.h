@@ -53,6 +53,7 @@ protected:
 private:
     void repaginate();
     void showPage();
+    void placePlotArea();
 
     QChartView* mView;
     QChart* mChart;
@@ -67,6 +68,7 @@ private:
     int mPage = 0;
     int mShownFirst = 0;
     int mShownCount = 0;
+    int mLabelWidth = 0;
 };
 
 } // namespace velmora

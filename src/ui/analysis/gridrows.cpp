@@ -3,6 +3,7 @@
 #include "app/stringgrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 void makeDisplayGrid(StringGrid* grid)
 {
@@ -33,4 +34,16 @@ void showGridRows(StringGrid* grid, const velmora::GridRows& rows, int firstRow)
                     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
+    // The grid is no larger than its shown cells, so no empty area stands below or beside them.
+    int height = 2 * grid->frameWidth() +
+                 (headerRows > 0 ? grid->horizontalHeader()->sizeHint().height() : 0) +
+                 grid->horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (!grid->isRowHidden(r))
+            height += grid->rowHeight(r);
+    int width = 2 * grid->frameWidth() + grid->verticalHeader()->sizeHint().width() +
+                grid->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < grid->columnCount(); ++c)
+        width += grid->columnWidth(c);
+    grid->setMaximumSize(width, height);
 }

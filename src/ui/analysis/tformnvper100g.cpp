@@ -43,7 +43,8 @@ TFormNvPer100g::TFormNvPer100g(velmora::Session& session, velmora::Prompter& pro
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(mStringGrid1);
-    resize(380, 520);
+    layout->addStretch(1);
+    resize(380, 420);
 
     // Typing a corrected weight recalculates.
     connect(mEditKorrigeradVikt, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -34,7 +34,8 @@ TFormNvPerKg::TFormNvPerKg(velmora::Session& session, velmora::Prompter& prompte
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(mStringGrid1);
-    resize(600, 480);
+    layout->addStretch(1);
+    resize(540, 360);
 
     connect(mEditkg, &QLineEdit::textEdited, this, [this](const QString& text) {
         mSession.setPerKgWeightText(text);

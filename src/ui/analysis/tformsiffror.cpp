@@ -17,7 +17,8 @@ TFormsiffror::TFormsiffror(velmora::Session& session, velmora::Prompter& prompte
     applyDesignTexts();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mStringGrid1);
-    resize(820, 400);
+    layout->addStretch(1);
+    resize(720, 330);
 }
 
 void TFormsiffror::showEvent(QShowEvent* event)
