@@ -14,10 +14,10 @@ namespace {
 // Bottom to top, as the README's layout section lists them. A folder may include its own files
 // and those of the folders before it.
 const QStringList kLayers = {
-    QStringLiteral("base"),   QStringLiteral("languages"), QStringLiteral("nutrients"),
-    QStringLiteral("calc"),   QStringLiteral("norms"),     QStringLiteral("diabetes"),
-    QStringLiteral("files"),  QStringLiteral("reports"),   QStringLiteral("recipes"),
-    QStringLiteral("survey"), QStringLiteral("app"),
+    QStringLiteral("base"),    QStringLiteral("languages"), QStringLiteral("nutrients"),
+    QStringLiteral("calc"),    QStringLiteral("norms"),     QStringLiteral("diabetes"),
+    QStringLiteral("files"),   QStringLiteral("analysis"),  QStringLiteral("reports"),
+    QStringLiteral("recipes"), QStringLiteral("survey"),    QStringLiteral("app"),
 };
 
 // The one allowed climb: an operation's .cpp above the text layers runs on the whole session

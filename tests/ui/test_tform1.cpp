@@ -461,8 +461,8 @@ TEST_F(MainWindowTest, MenuItemsShowTheWindowsThatExist)
         EXPECT_TRUE(form().registeredWindow(i.window)->isVisible()) << i.window;
     }
     // A window that does not exist yet cannot be asked for.
-    EXPECT_FALSE(form().menuAction("Nringstoppen1")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>("ButtonSalt")->isEnabled());
+    EXPECT_FALSE(form().menuAction("Kostunderskningar1")->isEnabled());
+    EXPECT_FALSE(child<QPushButton>("Button8")->isEnabled());
 
     form().menuAction("Mailaberkning1")->trigger();
     EXPECT_TRUE(mPrompter.messages().last().startsWith("För att maila en beräkning"));

@@ -176,6 +176,32 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
     form.switchLanguage(1);
     settle();
 
+    // The analysis windows: the extended view's buttons (the food groups' button is hidden,
+    // clicking it still opens its window), the top list of protein, the values of two foods
+    // and the statistics window.
+    for (const char* button :
+         {"ButtonVisaSiffror", "ButtonNvPerKg", "ButtonFett", "ButtonEnergiCirkel", "ButtonNv100g",
+          "ButtonSalt", "ButtonGram", "ButtonLivsGrupper"})
+        if (auto* b = form.findChild<QAbstractButton*>(QString::fromLatin1(button)))
+            b->click();
+    if (QAction* a = form.menuAction(QStringLiteral("Nringstoppen1")))
+        a->trigger();
+    settle();
+    for (const auto& [window, line] : {std::pair{"FormToppen", 2}, std::pair{"FormGramTotal", 3}})
+        if (QWidget* w = form.registeredWindow(QString::fromLatin1(window)))
+            if (auto* nutrients = w->findChild<QListWidget*>(QStringLiteral("ListBox1")))
+                nutrients->setCurrentRow(line);
+    for (int line : {0, 2}) {
+        Q_EMIT list->customContextMenuRequested(list->visualItemRect(list->item(line)).center());
+        if (auto* popup = form.findChild<QWidget*>(QStringLiteral("PopupMenu1")))
+            popup->hide();
+        if (QAction* a = form.menuAction(QStringLiteral("Visanringenper100g1")))
+            a->trigger();
+    }
+    if (QAction* a = form.menuAction(QStringLiteral("Utskrifttillstatistikfil1")))
+        a->trigger();
+    settle();
+
     // The norm and settings windows.
     for (const char* item : {"Standardnormer1", "Instllningar1", "Utskrift21"})
         if (QAction* a = form.menuAction(QString::fromLatin1(item)); a && a->isEnabled())

@@ -158,13 +158,48 @@ void addAnalysisWindows(WindowTextSets& sets)
              });
 }
 
+void addFoodGroupWindow(WindowTextSets& sets)
+{
+    sets.add(QStringLiteral("FormLivsmedelsgrupper"),
+             {
+                 {windowCaption(), "Antalet gram per livsmedelsgrupp.",
+                  "Antal gram pr. fødevaregruppe."},
+                 {items("RadioGroup1"), "Aktuell dag\nMedelvärde per dag",
+                  "Aktuel dag\nGennemsnit pr. dag"},
+                 {lines("Memo1"),
+                  "Endast livsmedel ur Livsmedelsverkets råvarugrupper räknas med i diagrammet.\n"
+                  "Övriga livsmedel hamnar i gruppen okänt.",
+                  "Kun fødevarer fra Livsmedelsverkets råvaregrupper tælles med i diagrammet.\n"
+                  "Øvrige fødevarer havner i gruppen ukendt."},
+                 {caption("CheckBox1"),
+                  "Visa endast livsmedel ur råvarugrupperna vid livsmedelssökning.",
+                  "Vis kun fødevarer fra råvaregrupperne ved fødevaresøgning."},
+             });
+}
+
 } // namespace
+
+QStringList foodGroupNames(int languageNumber)
+{
+    if (languageNumber == 3)
+        return {QStringLiteral("Mejeri, pålæg"),           QStringLiteral("Fedt, olie"),
+                QStringLiteral("Kød, fjerkræ, pølse"),     QStringLiteral("Fisk, skaldyr, æg"),
+                QStringLiteral("Brød, gryn, pasta, ris"),  QStringLiteral("Kartofler"),
+                QStringLiteral("Grøntsager, bælgfrugter"), QStringLiteral("Frugt, bær, nødder"),
+                QStringLiteral("Kager, is, slik"),         QStringLiteral("ukendt")};
+    return {QStringLiteral("Mejeri, pålägg"),         QStringLiteral("Fett, olja"),
+            QStringLiteral("Kött, fågel, korv"),      QStringLiteral("Fisk, skaldjur, ägg"),
+            QStringLiteral("Bröd, gryn, pasta, ris"), QStringLiteral("Potatis"),
+            QStringLiteral("Grönsaker, baljväxter"),  QStringLiteral("Frukt, bär, nötter"),
+            QStringLiteral("Bullar, glass, godis"),   QStringLiteral("okänt")};
+}
 
 void addReportWindowTexts(WindowTextSets& sets)
 {
     addPrintChoiceWindow(sets);
     addStatisticsWindow(sets);
     addAnalysisWindows(sets);
+    addFoodGroupWindow(sets);
 }
 
 } // namespace velmora

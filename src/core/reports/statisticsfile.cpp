@@ -365,6 +365,10 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
     DiabetesLogs logs;
     Totals totals;
     for (int i = 0; i < files.size(); ++i) {
+        if (request.progress && !request.progress(i, int(files.size()))) {
+            result.cancelled = true;
+            return result;
+        }
         clearReadRows(*calc);
         calc->setDaySplit(true);
         CalculationFileReading reading;

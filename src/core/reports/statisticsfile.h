@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace velmora {
 
@@ -82,6 +83,10 @@ struct StatisticsRequest
     int sourceIndex = kDefaultSourceNutrientIndex;
     // The date written in the sources lists; today's short date when empty.
     QString dateText;
+    // Called before each file is read, with the number of files read so far and the number in
+    // the folder; returning false cancels the run: nothing is written, so an earlier
+    // statistik.skv stays as it was. Not set: the run goes through.
+    std::function<bool(int done, int total)> progress;
 };
 
 // How a statistics run ended.
@@ -91,6 +96,8 @@ struct StatisticsResult
     bool written = false;
     // Whether the user ended the run at a file that could not be read.
     bool stopped = false;
+    // Whether the run was cancelled through the progress callback.
+    bool cancelled = false;
     // The number of calculation files in the folder.
     int fileCount = 0;
     // The number of files whose rows are in the statistics (the completion text counts them):

@@ -803,7 +803,14 @@ void TForm1::buildPopupMenu()
     QAction* weights = add("Standardvikter1", "Standardvikter");
     QAction* expired = add("VisavenartiklarsomUTGTT1", "Visa även artiklar som UTGÅTT");
     mExpiredChoice = expired;
-    showWindowOnTrigger(per100g, QStringLiteral("FormVisaNv"));
+    // The food values window shows the food the menu was opened on.
+    mWindowOpeners.insert(QStringLiteral("FormVisaNv"), per100g);
+    connect(per100g, &QAction::triggered, this, [this] {
+        if (QWidget* w = registeredWindow(QStringLiteral("FormVisaNv")))
+            QMetaObject::invokeMethod(
+                w, "showFood",
+                Q_ARG(QString, mSession.foodSearch().list().codeAt(mContextFoodIndex)));
+    });
     showWindowOnTrigger(change, QStringLiteral("FormAndraNv"));
     showWindowOnTrigger(weights, QStringLiteral("Form2"));
 

@@ -34,7 +34,8 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
           "FormGramTotal", "FormDygn",     "FormKolhkvot",      "FormNvPerKg",      "FormNvPer100g",
           "FormSalt",      "FormAktskapa", "FormVeckoAktiv",    "FormKetogen"})
         EXPECT_TRUE(swedish.contains(window)) << window;
-    EXPECT_EQ(swedish.size(), 29);
+    EXPECT_TRUE(swedish.contains("FormLivsmedelsgrupper"));
+    EXPECT_EQ(swedish.size(), 30);
 
     // The activity windows and the ketogenic calculator speak Swedish only.
     QStringList danish = swedish;

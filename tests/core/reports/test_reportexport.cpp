@@ -164,8 +164,9 @@ TEST(ReportFormats, ComeFromTheExtension)
     for (const Case& c : cases) {
         ReportFormat f = ReportFormat::Pdf;
         EXPECT_EQ(reportFormatFromPath(c.path, &f), c.known) << c.path;
-        if (c.known)
+        if (c.known) {
             EXPECT_EQ(f, c.format) << c.path;
+        }
     }
     EXPECT_EQ(withReportExtension("/x/Utskrift", ReportFormat::Excel), "/x/Utskrift.xlsx");
     EXPECT_EQ(withReportExtension("/x/u.xlsx", ReportFormat::Excel), "/x/u.xlsx");

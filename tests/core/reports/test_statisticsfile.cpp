@@ -245,6 +245,28 @@ TEST_F(StatisticsFileTest, ACutFileAsksAndCountsWhatWasRead)
     EXPECT_EQ(fileLines(dir).size(), 3);
 }
 
+TEST_F(StatisticsFileTest, ProgressCountsTheFilesAndCancelKeepsTheEarlierFile)
+{
+    const QString dir = threeCalculations();
+    ASSERT_TRUE(writeBytes(dir + "/statistik.skv", "gammal\r\n"));
+    StatisticsRequest request;
+    request.folder = dir;
+    QList<std::pair<int, int>> calls;
+    request.progress = [&calls](int done, int total) {
+        calls.append({done, total});
+        return done < 2; // cancelled before the third file
+    };
+    const StatisticsResult cancelled = createStatisticsFile(mSession, request, mPrompter);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_FALSE(cancelled.written);
+    EXPECT_EQ(calls, (QList<std::pair<int, int>>{{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(fileLines(dir), QStringList({"gammal"}));
+
+    request.progress = [](int, int) { return true; };
+    EXPECT_TRUE(createStatisticsFile(mSession, request, mPrompter).written);
+    EXPECT_EQ(fileLines(dir).size(), 5);
+}
+
 TEST_F(StatisticsFileTest, TheSessionKeepsItsCalculationAndNorm)
 {
     const QString dir = threeCalculations();
