@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlDatabase>
@@ -201,13 +202,44 @@ TEST_F(CookbookTest, PrintChoiceWritesAPdfOrNothing)
     EXPECT_FALSE(choice->isVisible());
     EXPECT_TRUE(mPrompter.texts().filter("portioner").isEmpty());
 
-    const QString pdf = mDir.filePath(QStringLiteral("recept.pdf"));
+    // The PDF is kept beside the screenshots to be looked at.
+    const QString pdf =
+        QDir(velmora::test::screenshotFolder()).filePath(QStringLiteral("Receptutskrift-test"));
+    QFile::remove(pdf + ".pdf");
     click(cookbook, "ButtonSkriv");
     mPrompter.answerText(QStringLiteral("4"));
     mPrompter.answerFile(pdf);
-    choice->button(1)->click(); // PDF
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
-    EXPECT_TRUE(QFile(pdf).open(QIODevice::ReadOnly));
+    choice->button(1)->click(); // PDF, its extension added
+    QFile pdfFile(pdf + ".pdf");
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.readAll().startsWith("%PDF"));
+
+    // RTF through the report exporter: the heading and the lines of the printout.
+    const QString rtf = mDir.filePath(QStringLiteral("recept.rtf"));
+    click(cookbook, "ButtonSkriv");
+    mPrompter.answerText(QStringLiteral("4"));
+    mPrompter.answerFile(rtf);
+    choice->button(2)->click();
+    QFile rtfFile(rtf);
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    const QByteArray rtfBytes = rtfFile.readAll();
+    EXPECT_TRUE(rtfBytes.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtfBytes.contains("Bananer"));
+    EXPECT_TRUE(rtfBytes.contains("Livsmedel"));
+    EXPECT_TRUE(rtfBytes.contains("4 port."));
+
+    // The preview draws the same document.
+    click(cookbook, "ButtonSkriv");
+    mPrompter.answerText(QStringLiteral("4"));
+    choice->button(0)->click();
+    auto* preview = cookbook->findChild<QPrintPreviewDialog*>(QStringLiteral("RecipePreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    preview->resize(900, 800);
+    velmora::test::screenshot(preview, QStringLiteral("FormKokbok-preview-test"));
+    preview->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(mPrompter.messages().filter("Kan ej spara").isEmpty());
 
     // "--->" answered Yes lets the main window be used while the cookbook is open.
     mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
