@@ -8,11 +8,17 @@
 #include "recipes/tformkokbok.h"
 
 #include <QBarSet>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSqlTableModel>
+#include <array>
 
 using namespace velmora;
 using velmora::test::in;
@@ -48,6 +54,51 @@ void doubleClickLine(QListWidget* list, int row)
     const QPoint at = list->visualItemRect(list->item(row)).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+}
+
+// Own recipes written into the working directory's register before the program starts.
+void writeOwnRecipes(const QString& directory,
+                     std::initializer_list<std::array<const char*, 3>> recipes)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("test-own-recipes"));
+        db.setDatabaseName(QDir(directory).filePath(QStringLiteral("recept.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const auto& r : recipes) {
+            q.prepare(QStringLiteral("INSERT INTO recept (Rubrik, Grupp1, Grupp2, kodgram, "
+                                     "Beskrivning, GrundPort) VALUES (?, ?, ?, ?, '', 4)"));
+            q.addBindValue(QString::fromUtf8(r[0]));
+            q.addBindValue(QString::fromUtf8(r[1]));
+            q.addBindValue(QString::fromUtf8(r[2]));
+            q.addBindValue(QStringLiteral("0!0/0@port;"));
+            ASSERT_TRUE(q.exec()) << r[0];
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-own-recipes"));
+}
+
+// The headings of a recipe grid from top to bottom.
+QStringList shownHeadings(RecipeTableView* grid)
+{
+    const int column = grid->horizontalHeader()->logicalIndex(0);
+    QStringList out;
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        out << grid->model()->index(r, column).data().toString();
+    return out;
+}
+
+// Clicks the title of the grid's shown column (0 heading, 1 and 2 the groups).
+void clickColumnTitle(RecipeTableView* grid, int shownColumn)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    const int logical = header->logicalIndex(shownColumn);
+    const QPoint at(header->sectionViewportPosition(logical) + header->sectionSize(logical) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
 }
 
@@ -151,13 +202,44 @@ TEST_F(CookbookTest, PrintChoiceWritesAPdfOrNothing)
     EXPECT_FALSE(choice->isVisible());
     EXPECT_TRUE(mPrompter.texts().filter("portioner").isEmpty());
 
-    const QString pdf = mDir.filePath(QStringLiteral("recept.pdf"));
+    // The PDF is kept beside the screenshots to be looked at.
+    const QString pdf =
+        QDir(velmora::test::screenshotFolder()).filePath(QStringLiteral("Receptutskrift-test"));
+    QFile::remove(pdf + ".pdf");
     click(cookbook, "ButtonSkriv");
     mPrompter.answerText(QStringLiteral("4"));
     mPrompter.answerFile(pdf);
-    choice->button(1)->click(); // PDF
-    EXPECT_TRUE(QFileInfo(pdf).size() > 0);
-    EXPECT_TRUE(QFile(pdf).open(QIODevice::ReadOnly));
+    choice->button(1)->click(); // PDF, its extension added
+    QFile pdfFile(pdf + ".pdf");
+    ASSERT_TRUE(pdfFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdfFile.readAll().startsWith("%PDF"));
+
+    // RTF through the report exporter: the heading and the lines of the printout.
+    const QString rtf = mDir.filePath(QStringLiteral("recept.rtf"));
+    click(cookbook, "ButtonSkriv");
+    mPrompter.answerText(QStringLiteral("4"));
+    mPrompter.answerFile(rtf);
+    choice->button(2)->click();
+    QFile rtfFile(rtf);
+    ASSERT_TRUE(rtfFile.open(QIODevice::ReadOnly));
+    const QByteArray rtfBytes = rtfFile.readAll();
+    EXPECT_TRUE(rtfBytes.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rtfBytes.contains("Bananer"));
+    EXPECT_TRUE(rtfBytes.contains("Livsmedel"));
+    EXPECT_TRUE(rtfBytes.contains("4 port."));
+
+    // The preview draws the same document.
+    click(cookbook, "ButtonSkriv");
+    mPrompter.answerText(QStringLiteral("4"));
+    choice->button(0)->click();
+    auto* preview = cookbook->findChild<QPrintPreviewDialog*>(QStringLiteral("RecipePreview"));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    preview->resize(900, 800);
+    velmora::test::screenshot(preview, QStringLiteral("FormKokbok-preview-test"));
+    preview->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(mPrompter.messages().filter("Kan ej spara").isEmpty());
 
     // "--->" answered Yes lets the main window be used while the cookbook is open.
     mPrompter.answerYesNoCancel(Prompter::Answer::Yes);
@@ -190,6 +272,82 @@ TEST_F(CookbookTest, RegisterWindowsShowARecipeAndCopyItIntoTheMeal)
     in<QPushButton>(general, "Button1")->click();
     EXPECT_TRUE(row(1).isInUse());
     velmora::test::screenshot(general, QStringLiteral("FormReceptTab2-test"));
+}
+
+TEST_F(CookbookTest, OwnRecipeTableSortsByTheClickedColumnTitle)
+{
+    writeOwnRecipes(mDir.path(), {{"Bullar", "Söt", "Vardag"},
+                                  {"Ärtsoppa", "Middag", "Ärtor"},
+                                  {"Pannkakor", "Efterrätt", "Fest"}});
+    start();
+    QWidget* own = showFromMenu(form(), "Receptregister1", "FormReceptTab");
+    ASSERT_NE(own, nullptr);
+    auto* grid = in<RecipeTableView>(own, "DBISAMDBGrid1");
+    ASSERT_NE(grid, nullptr);
+
+    // The program's alphabetical order: Ä after the other letters.
+    const struct
+    {
+        int column;
+        const char* index;
+        QStringList headings;
+    } cases[] = {
+        {1, "Grupp1index", {"Pannkakor", "Ärtsoppa", "Bullar"}},
+        {2, "Grupp2index", {"Pannkakor", "Bullar", "Ärtsoppa"}},
+        {0, "Rubrikindex", {"Bullar", "Pannkakor", "Ärtsoppa"}},
+    };
+    for (const auto& c : cases) {
+        clickColumnTitle(grid, c.column);
+        EXPECT_EQ(grid->indexName(), c.index) << c.column;
+        EXPECT_EQ(shownHeadings(grid), c.headings) << c.column;
+    }
+}
+
+TEST_F(CookbookTest, OwnRecipeEditIsStoredWhenTheCursorLeavesTheRowAndFoundBySearch)
+{
+    writeOwnRecipes(mDir.path(), {{"Bullar", "Söt", "Vardag"}, {"Pannkakor", "Efterrätt", "Fest"}});
+    start();
+    QWidget* own = showFromMenu(form(), "Receptregister1", "FormReceptTab");
+    ASSERT_NE(own, nullptr);
+    auto* grid = in<RecipeTableView>(own, "DBISAMDBGrid1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(shownHeadings(grid), QStringList({"Bullar", "Pannkakor"}));
+
+    // The heading of the first recipe is typed over and the user clicks the next row.
+    const QModelIndex first = grid->model()->index(0, grid->horizontalHeader()->logicalIndex(0));
+    grid->setFocus();
+    grid->setCurrentIndex(first);
+    QTest::keyClick(grid, Qt::Key_K);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Kanelbullar"));
+    const QModelIndex next = grid->model()->index(1, first.column());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(next).center());
+    QTest::qWait(50);
+
+    // Stored in the register, not only in the grid.
+    QSqlTableModel stored(nullptr, grid->tableModel()->database());
+    stored.setTable(QStringLiteral("recept"));
+    stored.setSort(0, Qt::AscendingOrder);
+    ASSERT_TRUE(stored.select());
+    QStringList headings;
+    for (int r = 0; r < stored.rowCount(); ++r)
+        headings << stored.record(r).value(QStringLiteral("Rubrik")).toString();
+    headings.sort();
+    EXPECT_EQ(headings, QStringList({"Kanelbullar", "Pannkakor"}));
+    EXPECT_TRUE(mPrompter.messages().isEmpty()) << mPrompter.messages().join('|').toStdString();
+
+    // The main window's search lists the recipe under its new heading only.
+    own->close();
+    search(QStringLiteral("Bullar"));
+    EXPECT_LT(firstFoodLine(mSession, QStringLiteral("Bullar")), 0);
+    search(QStringLiteral("Kanelbul"));
+    EXPECT_GE(firstFoodLine(mSession, QStringLiteral("Kanelbullar")), 0);
+    EXPECT_TRUE(mSession.foodSearch().list().names.join('\n').contains("RECEPT EGNA"));
 }
 
 } // namespace

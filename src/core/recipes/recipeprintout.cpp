@@ -2,6 +2,8 @@
 
 #include "base/numbers.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -126,39 +128,62 @@ std::vector<RecipePrintLine> recipePrintLines(const RecipePrintInput& input)
 
 namespace {
 
-// Text for RTF: the control characters escaped, everything outside ASCII as a Unicode escape
-// with "?" for readers that do not know it.
-QByteArray rtfText(const QString& text)
+// Text lines are wrapped at this width when the table is narrower.
+constexpr int kWrapWidth = 90;
+
+// A text cut into lines of at most `width` characters at blanks (a longer word is cut).
+QStringList wrapped(const QString& text, int width)
 {
-    QByteArray out;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out += '\\';
-            out += char(u);
-        } else if (u < 0x80) {
-            out += char(u);
-        } else {
-            out += "\\u" + QByteArray::number(qint16(u)) + '?';
-        }
+    QStringList out;
+    QString rest = text;
+    while (rest.size() > width) {
+        qsizetype at = rest.lastIndexOf(QLatin1Char(' '), width);
+        if (at <= 0)
+            at = width;
+        out << rest.left(at).trimmed();
+        rest = rest.mid(at).trimmed();
     }
+    out << rest;
     return out;
 }
 
 } // namespace
 
-QByteArray recipePrintoutRtf(const RecipePrintout& printout)
+ReportDocument recipeReportDocument(const RecipePrintout& printout, const QString& dateText,
+                                    const QString& foodTitle)
 {
-    QByteArray out = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\fs20\r\n";
-    out += "{\\pard\\b\\fs28 " + rtfText(printout.heading) + "\\par}\r\n";
-    const QByteArray tabs = "\\tqr\\tx7000\\tqr\\tx9000 ";
-    out += "{\\pard\\b" + tabs + "Livsmedel\\tab\\tab " + rtfText(printout.portionsTitle) +
-           "\\par}\r\n";
-    for (const RecipePrintLine& line : printout.lines)
-        out += "{\\pard" + tabs + rtfText(line.food) + "\\tab " + rtfText(line.amount) + "\\tab " +
-               rtfText(line.weight) + "\\par}\r\n";
-    out += "}\r\n";
-    return out;
+    // Column widths from the lines that have an amount or a weight.
+    qsizetype foodWidth = std::max<qsizetype>(30, foodTitle.size());
+    qsizetype amountWidth = 10;
+    qsizetype weightWidth = 10;
+    for (const RecipePrintLine& line : printout.lines) {
+        if (line.amount.trimmed().isEmpty() && line.weight.trimmed().isEmpty())
+            continue;
+        foodWidth = std::max(foodWidth, line.food.size());
+        amountWidth = std::max(amountWidth, line.amount.trimmed().size());
+        weightWidth = std::max(weightWidth, line.weight.trimmed().size());
+    }
+    const qsizetype tableWidth = foodWidth + 1 + amountWidth + 1 + weightWidth;
+
+    ReportDocument document;
+    document.heading = printout.heading;
+    document.dateText = dateText;
+    document.columnTitle = foodTitle.leftJustified(foodWidth + 1) +
+                           printout.portionsTitle.rightJustified(amountWidth + 1 + weightWidth);
+    for (const RecipePrintLine& line : printout.lines) {
+        if (line.amount.trimmed().isEmpty() && line.weight.trimmed().isEmpty()) {
+            for (const QString& part :
+                 wrapped(line.food, int(std::max<qsizetype>(tableWidth, kWrapWidth))))
+                document.lines.push_back({part, QString()});
+            continue;
+        }
+        document.lines.push_back({line.food.leftJustified(foodWidth) + QLatin1Char(' ') +
+                                      line.amount.trimmed().rightJustified(amountWidth) +
+                                      QLatin1Char(' ') +
+                                      line.weight.trimmed().rightJustified(weightWidth),
+                                  QString()});
+    }
+    return document;
 }
 
 } // namespace velmora

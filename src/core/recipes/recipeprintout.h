@@ -2,6 +2,7 @@
 
 #include "calc/mealrow.h"
 #include "calc/totals.h"
+#include "reports/reportdocument.h"
 
 #include <QByteArray>
 #include <QString>
@@ -57,9 +58,12 @@ struct RecipePrintout
     std::vector<RecipePrintLine> lines;
 };
 
-// The printout as a Rich Text Format document (for word processors): the heading, the column
-// title line and one line per printout line with tab stops for the amount and the weight.
-QByteArray recipePrintoutRtf(const RecipePrintout& printout);
+// The printout as a report document, for the report renderer (preview, printer, PDF) and the
+// report exporters: the recipe's heading in the page header, a column title with `foodTitle`
+// and the portions, and the lines in fixed-width columns, the amounts and weights right-aligned
+// in columns of their own. Text lines longer than the table are wrapped at blanks.
+ReportDocument recipeReportDocument(const RecipePrintout& printout, const QString& dateText,
+                                    const QString& foodTitle);
 
 // The factor the amounts are scaled by: wanted / base portions (base 1 below 0.001, wanted =
 // base below 0.01, the factor 1 below 0.0001).

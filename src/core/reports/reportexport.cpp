@@ -248,6 +248,8 @@ QByteArray reportTextBytes(const ReportDocument& doc)
             out << QString() << QString(QLatin1Char('\f'));
         const QString key = doc.shownGroupKey(doc.lines[std::size_t(g.first)].del2);
         out << headerText(doc, key) << QString(92, QLatin1Char('=')) << QString();
+        if (!doc.columnTitle.isEmpty())
+            out << doc.columnTitle;
         for (int i = g.first; i < g.end; ++i) {
             const QString& line = doc.lines[std::size_t(i)].del1;
             out << (isBarLine(line) ? barLineAsText(line) : line);
@@ -297,6 +299,8 @@ QByteArray reportHtmlBytes(const ReportDocument& doc)
                  "<section>\n<header><div><div class=\"key\">%1</div><div "
                  "class=\"heading\">%2</div></div><div class=\"date\">%3</div></header>\n")
                  .arg(esc(doc.shownGroupKey(rawKey)), esc(doc.heading), esc(doc.dateText));
+        if (!doc.columnTitle.isEmpty())
+            h += QStringLiteral("<pre>\n<b>%1</b></pre>\n").arg(esc(doc.columnTitle));
         bool inText = false;
         for (int i = g.first; i < g.end; ++i) {
             const QString& line = doc.lines[std::size_t(i)].del1;
@@ -356,6 +360,8 @@ QByteArray reportRtfBytes(const ReportDocument& doc)
         if (!doc.heading.isEmpty())
             r += QStringLiteral("\\pard\\f1\\fs22\\b %1\\b0\\par\n").arg(rtfEscape(doc.heading));
         r += QStringLiteral("\\pard\\brdrb\\brdrs\\brdrw10\\brsp20\\par\\pard\\f0\\fs18\n");
+        if (!doc.columnTitle.isEmpty())
+            r += QStringLiteral("\\b %1\\b0\\line\n").arg(rtfEscape(doc.columnTitle));
         for (int i = g.first; i < g.end; ++i) {
             const QString& line = doc.lines[std::size_t(i)].del1;
             if (!isBarLine(line)) {
@@ -441,6 +447,10 @@ bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* er
     if (!doc.heading.isEmpty() || !doc.dateText.isEmpty()) {
         writeText(row, 0, doc.heading, keyFormat);
         writeText(row, 1, doc.dateText, nullptr);
+        ++row;
+    }
+    if (!doc.columnTitle.isEmpty()) {
+        writeText(row, 1, doc.columnTitle, keyFormat);
         ++row;
     }
     lxw_row_t firstBar = 0;

@@ -1,16 +1,11 @@
 #pragma once
 
-#include "recipes/recipeprintout.h"
+#include "reports/reportdocument.h"
 
-class QPagedPaintDevice;
+class QPrintPreviewDialog;
 class QWidget;
 
-// Paints the recipe printout on pages: the heading, the column title line with the portions,
-// then the lines with the amount and the weight right-aligned in their columns.
-void paintRecipePrintout(QPagedPaintDevice& device, const velmora::RecipePrintout& printout);
-
-// Writes the printout as a PDF file; false when the file cannot be written.
-bool writeRecipePdf(const QString& path, const velmora::RecipePrintout& printout);
-
-// Opens the print preview of the printout (not modal), from which it can be printed.
-void previewRecipePrintout(QWidget* parent, const velmora::RecipePrintout& printout);
+// Opens the print preview of a report document drawn by the report renderer (not modal), from
+// which it can be printed; the dialog keeps its own copy of the document.
+QPrintPreviewDialog* previewReportDocument(QWidget* parent, const velmora::ReportDocument& document,
+                                           const QString& objectName);

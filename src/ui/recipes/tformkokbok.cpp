@@ -5,13 +5,13 @@
 #include "app/stringgrid.h"
 #include "app/tform1.h"
 #include "base/prompter.h"
-#include "base/textfile.h"
 #include "calc/mealeditor.h"
 #include "calc/mealgrid.h"
 #include "calc/mealgridview.h"
 #include "recipes/recipebook.h"
 #include "recipes/recipeprinter.h"
 #include "recipes/recipetableview.h"
+#include "reportrenderer.h"
 
 #include <QCloseEvent>
 #include <QDate>
@@ -566,29 +566,25 @@ void TFormKokbok::RadioGroup1Click(int index)
         mSession.recipes().printRecipe(w.gramsPerPortion, mPrompter);
     if (!printout)
         return;
-    const QString base =
-        QDir(mSession.calculationDirectory()).filePath(QStringLiteral("Receptutskrift"));
+    const ReportDocument document =
+        recipeReportDocument(*printout, QDate::currentDate().toString(Qt::ISODate),
+                             mSession.recipes().texts().printFoodHeading);
     if (index == 0) {
-        previewRecipePrintout(this, *printout);
-    } else if (index == 1) {
-        QString path = mPrompter.chooseSaveFile(
-            QStringLiteral("PDF"), base + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
-        if (path.isEmpty())
-            return;
-        if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".pdf");
-        if (!writeRecipePdf(path, *printout))
-            mPrompter.inform(QStringLiteral("Kan ej spara ") + path);
-    } else {
-        QString path = mPrompter.chooseSaveFile(
-            QStringLiteral("Word"), base + QStringLiteral(".rtf"), QStringLiteral("RTF (*.rtf)"));
-        if (path.isEmpty())
-            return;
-        if (!path.endsWith(QStringLiteral(".rtf"), Qt::CaseInsensitive))
-            path += QStringLiteral(".rtf");
-        if (!writeBytes(path, recipePrintoutRtf(*printout)))
-            mPrompter.inform(QStringLiteral("Kan ej spara ") + path);
+        previewReportDocument(this, document, QStringLiteral("RecipePreview"));
+        return;
     }
+    const ReportFormat format = index == 1 ? ReportFormat::Pdf : ReportFormat::Rtf;
+    const QString start =
+        QDir(mSession.calculationDirectory())
+            .filePath(withReportExtension(QStringLiteral("Receptutskrift"), format));
+    const QString chosen =
+        mPrompter.chooseSaveFile(saveReportTitle(), start, reportFormatFilter(format));
+    if (chosen.isEmpty())
+        return;
+    const QString path = withReportExtension(chosen, format);
+    QString why;
+    if (!writeReportFile(document, path, format, &why))
+        mPrompter.inform(cannotSaveReportText(QDir::toNativeSeparators(path), why));
 }
 
 void TFormKokbok::ButtonNaringClick()

@@ -321,6 +321,49 @@ TEST(RecipePrintout, LinesForTwiceThePortions)
     EXPECT_EQ(lines, expected);
 }
 
+TEST(RecipePrintout, ReportDocumentKeepsTheColumnsAndWrapsLongTexts)
+{
+    RecipePrintout printout;
+    printout.heading = "Bröd";
+    printout.portionsTitle = "8 port.";
+    const QString longText = QString("Knåda degen väl ").repeated(12).trimmed();
+    printout.lines = {{"Salt", " 1.33 msk", "20 g "},
+                      {"Vetemjöl special", " 1.50 dl", "1.23 kg "},
+                      {"Grädde", "", ""},
+                      {},
+                      {"Vikt", "", "1.25 kg"},
+                      {longText, "", ""}};
+    const ReportDocument doc = recipeReportDocument(printout, "2026-01-02", "Livsmedel");
+    EXPECT_EQ(doc.heading, "Bröd");
+    EXPECT_EQ(doc.dateText, "2026-01-02");
+    EXPECT_TRUE(doc.columnTitle.startsWith("Livsmedel "));
+    ASSERT_GE(doc.lines.size(), 7u);
+    // The amounts end in one column, the weights (with or without the trailing blank) in
+    // another, which is where the title's portions end.
+    const QString salt = doc.lines[0].del1;
+    const QString flour = doc.lines[1].del1;
+    const QString total = doc.lines[4].del1;
+    EXPECT_EQ(salt.size(), flour.size());
+    EXPECT_EQ(salt.size(), total.size());
+    EXPECT_EQ(salt.size(), doc.columnTitle.size());
+    EXPECT_TRUE(salt.endsWith("20 g"));
+    EXPECT_TRUE(total.startsWith("Vikt ") && total.endsWith("1.25 kg"));
+    EXPECT_TRUE(doc.columnTitle.endsWith("8 port."));
+    EXPECT_EQ(salt.indexOf("1.33 msk") + 8, flour.indexOf("1.50 dl") + 7);
+    EXPECT_EQ(doc.lines[2].del1, "Grädde");
+    EXPECT_EQ(doc.lines[3].del1, "");
+    // The long method text is wrapped at blanks without losing a word.
+    QStringList parts;
+    for (std::size_t i = 5; i < doc.lines.size(); ++i) {
+        EXPECT_LE(doc.lines[i].del1.size(), 90);
+        parts << doc.lines[i].del1;
+    }
+    EXPECT_GT(parts.size(), 1);
+    EXPECT_EQ(parts.join(' '), longText);
+    for (const ReportLine& line : doc.lines)
+        EXPECT_TRUE(line.del2.isEmpty());
+}
+
 TEST_F(RecipeFixture, PrintingAsksForThePortionsAndFillsThePrintTable)
 {
     putRow(1, "1_1", 120.0f, 60.0f, "dl");

@@ -93,6 +93,17 @@ TEST_F(ReportExportTest, RtfHasAPagePerGroupAndEscapesText)
     EXPECT_EQ(depth, 0);
 }
 
+TEST_F(ReportExportTest, ColumnTitleIsWrittenUnderEveryGroupHeader)
+{
+    mDocument.columnTitle = QStringLiteral("Livsmedel   4 port.");
+    const int groups = int(reportGroups(mDocument).size());
+    ASSERT_GT(groups, 1);
+    const QString text = fromWindows1252(reportTextBytes(mDocument));
+    EXPECT_EQ(text.count(mDocument.columnTitle), groups);
+    EXPECT_EQ(QString::fromUtf8(reportHtmlBytes(mDocument)).count(mDocument.columnTitle), groups);
+    EXPECT_EQ(reportRtfBytes(mDocument).count("Livsmedel   4 port."), groups);
+}
+
 TEST_F(ReportExportTest, ExcelWorkbookIsReadBackByARealReader)
 {
     const QString python = QStringLiteral("/usr/bin/python3");
