@@ -16,9 +16,9 @@
 #include "norms/tformveckoaktiv.h"
 #include "nutrients/foodindex.h"
 #include "nutrients/tformnvval.h"
-#include "reports/tformutskriftsval2.h"
 #include "recipes/tformkokbok.h"
 #include "recipes/tformrecepttab.h"
+#include "reports/tformutskriftsval2.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
     : mMain(std::make_unique<TForm1>(session, prompter))
