@@ -64,6 +64,13 @@ QString startDirectory()
     return gStartDirectory.isEmpty() ? QDir::currentPath() : gStartDirectory;
 }
 
+bool readIndex(const QString& text, int low, int high, int* value)
+{
+    bool ok = false;
+    *value = text.toInt(&ok);
+    return ok && *value >= low && *value <= high;
+}
+
 int usageError(Io& io, const QString& message)
 {
     io.err << "velmora-cli: " << message << "\n"

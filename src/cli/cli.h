@@ -53,6 +53,9 @@ int run(const QStringList& arguments, const QString& programFilePath, Io& io);
 // returns kExitUsage.
 int usageError(Io& io, const QString& message);
 
+// Reads a whole number from `low` to `high` into `value`; false for anything else.
+bool readIndex(const QString& text, int low, int high, int* value);
+
 // The directory velmora-cli was started in, before the working directory became current;
 // paths given on the command line are relative to it.
 QString startDirectory();

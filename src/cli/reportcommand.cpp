@@ -56,13 +56,6 @@ QString reportUsage()
         "2 felaktiga argument, 3 tabeller eller arbetsfiler kan inte läsas.\n");
 }
 
-bool readIndex(const QString& text, int low, int high, int* value)
-{
-    bool ok = false;
-    *value = text.toInt(&ok);
-    return ok && *value >= low && *value <= high;
-}
-
 } // namespace
 
 int runReport(const QStringList& args, Io& io)

@@ -70,13 +70,6 @@ QString statUsage()
         "                      körningen med slutstatus 1 och ingen fil skrivs)\n");
 }
 
-bool readIndex(const QString& text, int low, int high, int* value)
-{
-    bool ok = false;
-    *value = text.toInt(&ok);
-    return ok && *value >= low && *value <= high;
-}
-
 } // namespace
 
 int runStat(const QStringList& args, Io& io)

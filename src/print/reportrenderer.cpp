@@ -2,6 +2,7 @@
 
 #include "reports/reportlayout.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -348,6 +349,23 @@ bool writeReportFile(const ReportDocument& document, const QString& path, Report
     if (format == ReportFormat::Pdf)
         return writeReportPdf(document, path, errorMessage);
     return writeReportTextFormat(document, path, format, errorMessage);
+}
+
+QString saveReportAs(const ReportDocument& document, ReportFormat format, const QString& directory,
+                     const QString& baseName, Prompter& prompter)
+{
+    const QString start = QDir(directory).filePath(withReportExtension(baseName, format));
+    const QString chosen =
+        prompter.chooseSaveFile(saveReportTitle(), start, reportFormatFilter(format));
+    if (chosen.isEmpty())
+        return QString();
+    const QString path = withReportExtension(chosen, format);
+    QString why;
+    if (!writeReportFile(document, path, format, &why)) {
+        prompter.inform(cannotSaveReportText(QDir::toNativeSeparators(path), why));
+        return QString();
+    }
+    return path;
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/prompter.h"
 #include "reports/reportdocument.h"
 #include "reports/reportexport.h"
 
@@ -70,5 +71,11 @@ bool writeReportPdf(const ReportDocument& document, const QString& path,
 // exporters), always through a temporary file. False, with the reason, on failure.
 bool writeReportFile(const ReportDocument& document, const QString& path, ReportFormat format,
                      QString* errorMessage = nullptr);
+
+// Asks where to save the report, proposing `baseName` with the format's extension in
+// `directory`, and writes it there; a failed write is shown with its reason. Returns the path
+// written, or an empty text when the user cancelled or the file could not be written.
+QString saveReportAs(const ReportDocument& document, ReportFormat format, const QString& directory,
+                     const QString& baseName, Prompter& prompter);
 
 } // namespace velmora

@@ -15,7 +15,6 @@
 
 #include <QCloseEvent>
 #include <QDate>
-#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -573,18 +572,8 @@ void TFormKokbok::RadioGroup1Click(int index)
         previewReportDocument(this, document, QStringLiteral("RecipePreview"));
         return;
     }
-    const ReportFormat format = index == 1 ? ReportFormat::Pdf : ReportFormat::Rtf;
-    const QString start =
-        QDir(mSession.calculationDirectory())
-            .filePath(withReportExtension(QStringLiteral("Receptutskrift"), format));
-    const QString chosen =
-        mPrompter.chooseSaveFile(saveReportTitle(), start, reportFormatFilter(format));
-    if (chosen.isEmpty())
-        return;
-    const QString path = withReportExtension(chosen, format);
-    QString why;
-    if (!writeReportFile(document, path, format, &why))
-        mPrompter.inform(cannotSaveReportText(QDir::toNativeSeparators(path), why));
+    saveReportAs(document, index == 1 ? ReportFormat::Pdf : ReportFormat::Rtf,
+                 mSession.calculationDirectory(), QStringLiteral("Receptutskrift"), mPrompter);
 }
 
 void TFormKokbok::ButtonNaringClick()

@@ -126,18 +126,10 @@ void TFormUtskriftsval2::ButtonSkrivClick()
 void TFormUtskriftsval2::writeFile(const ReportDocument& document)
 {
     const ReportFormat format = ReportFormat(std::max(0, mRadioGroup3->itemIndex()));
-    const QString start = QDir(mSession.calculationDirectory())
-                              .filePath(withReportExtension(QStringLiteral("Utskrift"), format));
-    const QString chosen =
-        mPrompter.chooseSaveFile(saveReportTitle(), start, reportFormatFilter(format));
-    if (chosen.isEmpty())
+    const QString path = saveReportAs(document, format, mSession.calculationDirectory(),
+                                      QStringLiteral("Utskrift"), mPrompter);
+    if (path.isEmpty())
         return;
-    const QString path = withReportExtension(chosen, format);
-    QString why;
-    if (!writeReportFile(document, path, format, &why)) {
-        mPrompter.inform(cannotSaveReportText(QDir::toNativeSeparators(path), why));
-        return;
-    }
     if (document.droppedLines > 0)
         mPrompter.inform(document.droppedNote());
     mPrompter.inform(reportSavedText(QDir::toNativeSeparators(path)));
