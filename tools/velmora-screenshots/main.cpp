@@ -87,6 +87,7 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
 }
 
 int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
+int writeSurveyScreenshots(TForm1& form, const QString& folder);
 
 int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
@@ -208,7 +209,8 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
             a->trigger();
     settle();
     const int written = saveScreenshotsOfOpenWindows(folder);
-    return written + writeRecipeScreenshots(session, form, folder);
+    return written + writeRecipeScreenshots(session, form, folder) +
+           writeSurveyScreenshots(form, folder);
 }
 
 // The cookbook with a general recipe loaded and saved among the own recipes, its nutrient
@@ -272,6 +274,56 @@ int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QStrin
         shoot(w, window);
         w->hide();
     }
+    return written;
+}
+
+// The diet registration with two persons' foods chosen in the main window, and its compilation.
+int writeSurveyScreenshots(TForm1& form, const QString& folder)
+{
+    QAction* item = form.menuAction(QStringLiteral("Kostunderskningar1"));
+    item->setVisible(true);
+    item->trigger();
+    settle();
+    QWidget* registration = form.registeredWindow(QStringLiteral("FormForskning"));
+    if (!registration || !registration->isVisible())
+        return 0;
+    auto* search = form.findChild<QLineEdit*>("Edit1");
+    auto* list = form.findChild<QListWidget*>("ListBoxLivs");
+    auto* grid = registration->findChild<QTableView*>("Grid1");
+    // Keys go to the grid, then to the cell editor the first key opened.
+    const auto typeCell = [&](int row, int column, const QString& text) {
+        grid->setCurrentIndex(grid->model()->index(row - 1, column - 1));
+        QWidget* target = grid;
+        for (QChar c : text) {
+            QTest::keyClick(target, c.toLatin1());
+            for (QLineEdit* editor : grid->findChildren<QLineEdit*>())
+                if (editor->isVisible())
+                    target = editor;
+        }
+        QTest::keyClick(target, Qt::Key_Return);
+        settle();
+    };
+    const char* foods[] = {"havregryn", "mjölk", "banan", "smör", "ost", "äpple"};
+    for (int i = 0; i < 6; ++i) {
+        search->setText(QString::fromUtf8(foods[i]));
+        press(search, Qt::Key_Return);
+        doubleClickLine(list, 0);
+        if (i == 0 || i == 3) {
+            typeCell(i + 1, 1, i == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+            typeCell(i + 1, 2, QStringLiteral("1"));
+            typeCell(i + 1, 4, QStringLiteral("Frukost"));
+        }
+        if (i == 2 || i == 5)
+            typeCell(i + 1, 4, QStringLiteral("Lunch"));
+        typeCell(i + 1, 5, QString::number(40 + 30 * i));
+        QTest::qWait(600);
+    }
+    registration->findChild<QPushButton*>("ButtonVisaResultat")->click();
+    settle();
+    QWidget* compilation = form.registeredWindow(QStringLiteral("FormForsk2"));
+    int written = saveScreenshot(registration, folder) ? 1 : 0;
+    if (compilation)
+        written += saveScreenshot(compilation, folder) ? 1 : 0;
     return written;
 }
 

@@ -19,6 +19,8 @@
 #include "recipes/tformkokbok.h"
 #include "recipes/tformrecepttab.h"
 #include "reports/tformutskriftsval2.h"
+#include "survey/tformforsk2.h"
+#include "survey/tformforskning.h"
 
 ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* prompter)
     : mMain(std::make_unique<TForm1>(session, prompter))
@@ -43,6 +45,11 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::move(cookbook));
     mOthers.push_back(std::move(largeRecipeTable));
     mOthers.push_back(std::make_unique<TFormReceptTab>(session, ask));
+    auto registration = std::make_unique<TFormForskning>(session, ask, *mMain);
+    auto compilation = std::make_unique<TFormForsk2>(session, ask, registration->sharedSurvey());
+    registration->setCompilationWindow(compilation.get());
+    mOthers.push_back(std::move(registration));
+    mOthers.push_back(std::move(compilation));
     mOthers.push_back(std::make_unique<TFormReceptTab2>(session, ask));
     createAnalysisWindows(session, ask, mMain.get(), mOthers);
     for (const std::unique_ptr<QWidget>& w : mOthers)

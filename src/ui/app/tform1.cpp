@@ -1507,6 +1507,13 @@ void TForm1::focusSearchBox()
     mSearchBox->setCursorPosition(mSearchBox->text().size());
 }
 
+void TForm1::focusKeywordField()
+{
+    raise();
+    activateWindow();
+    focusSearchBox();
+}
+
 void TForm1::focusGrid()
 {
     mGrid->setFocus(Qt::OtherFocusReason);

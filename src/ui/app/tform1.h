@@ -74,6 +74,10 @@ public:
     // Repaints everything from the session (also run on every recalculation).
     void refreshFromSession();
 
+    // Brings the window forward with the focus in the keyword field, as the windows that take
+    // the food choice do when the user leaves them with Enter.
+    void focusKeywordField();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
