@@ -31,6 +31,10 @@ const std::vector<Command>& commands()
          QStringLiteral("Skriver utskriften av en beräkning till UT (.pdf .html .rtf .xlsx .txt), "
                         "som fönstret Välj typ av utskrift gör."),
          &runReport},
+        {QStringLiteral("survey"), QStringLiteral("compile PROJEKT.skv -o UT.xlsx|UT.skv"),
+         QStringLiteral("Skriver sammanställningen av en kostregistrering (måltider, dagsummor "
+                        "och medelvärden per person) som Excel-arbetsbok eller semikolonfil."),
+         &runSurvey},
     };
     return table;
 }

@@ -72,4 +72,7 @@ int runStat(const QStringList& args, Io& io);
 // The "report" command: the printout of a calculation as a PDF, HTML, RTF, Excel or text file.
 int runReport(const QStringList& args, Io& io);
 
+// The "survey" command: the compilation of a diet registration project as .xlsx or .skv.
+int runSurvey(const QStringList& args, Io& io);
+
 } // namespace velmora::cli
