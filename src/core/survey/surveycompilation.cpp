@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <charconv>
 #include <cmath>
 #include <xlsxwriter.h>
 
@@ -16,12 +17,47 @@ namespace {
 
 using Sums = std::array<double, kCompilationValueCount>;
 
+// The lenient number reading of a cell, without its allocations for the plain numbers that
+// fill the grid; anything else goes through readNumber() itself.
+double cellNumber(const QString& text)
+{
+    char buffer[64];
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start) == QLatin1Char(' '))
+        ++start;
+    qsizetype end = text.size();
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    if (end == start)
+        return 0.0;
+    if (end - start >= qsizetype(sizeof buffer))
+        return double(readNumber(text));
+    bool comma = false;
+    int n = 0;
+    for (qsizetype i = start; i < end; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c > 127)
+            return double(readNumber(text));
+        char ch = char(c);
+        if (ch == ',' && !comma) {
+            comma = true;
+            ch = '.';
+        }
+        buffer[n++] = ch;
+    }
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(buffer, buffer + n, value);
+    if (ec != std::errc() || ptr != buffer + n || !std::isfinite(value) ||
+        std::fabs(value) > 3.4e38)
+        return double(readNumber(text));
+    return double(float(value));
+}
+
 void readValues(const QStringList& cells, Sums& values)
 {
     for (int j = 0; j < kCompilationValueCount; ++j) {
         const int c = kCompilationFirstValueColumn + j;
-        values[size_t(j)] =
-            c < cells.size() && !cells[c].isEmpty() ? double(readNumber(cells[c])) : 0.0;
+        values[size_t(j)] = c < cells.size() ? cellNumber(cells[c]) : 0.0;
     }
 }
 

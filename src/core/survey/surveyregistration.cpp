@@ -30,6 +30,12 @@ QString registerNumber(double value)
 
 QString surveyCellText(const QString& text)
 {
+    // Most cells need nothing: keep them shared instead of copying them.
+    bool clean = true;
+    for (QChar c : text)
+        clean = clean && c != QLatin1Char(';') && c != QLatin1Char('\r') && c != QLatin1Char('\n');
+    if (clean)
+        return text;
     QString out = text;
     for (QChar& c : out) {
         if (c == QLatin1Char(';'))

@@ -1,6 +1,7 @@
 #include "base/numbers.h"
 #include "base/scriptedprompter.h"
 #include "survey/dietsurvey.h"
+#include "survey/surveycompilation.h"
 #include "survey/surveyprojectfile.h"
 #include "surveyfixture.h"
 
@@ -79,6 +80,39 @@ TEST_F(SurveyProjectFileTest, SavedProjectReopensCellForCell)
     // A second save gives the same file.
     ASSERT_TRUE(writeSurveyProject(path("igen.skv"), back));
     EXPECT_EQ(readBytes(file), readBytes(path("igen.skv")));
+}
+
+TEST_F(SurveyProjectFileTest, AFullRegistrationReopensCellForCellAndCompilesTheSame)
+{
+    for (int r = 1; r <= kSurveyLastRow; ++r) {
+        reg.receiveFood(food(QStringLiteral("1_%1").arg(r), QStringLiteral("Mat nr %1").arg(r),
+                             double(r % 97) / 4.0),
+                        fields);
+        test::SurveyFixture::putRow(reg, r, QStringLiteral("P%1").arg(r / 250),
+                                    QString::number(r / 50 % 5), QString::number(r / 10 % 5),
+                                    r % 1000, double(r % 77) / 8.0);
+        reg.setCell(r, 139, QStringLiteral("sista %1").arg(r));
+    }
+    ASSERT_EQ(reg.firstFreeRow(), 0);
+    const QString file = path("full.skv");
+    ASSERT_TRUE(writeSurveyProject(file, reg));
+    SurveyRegistration back;
+    const SurveyProjectRead read = readSurveyProject(file, back);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.linesRead, kSurveyRowCount);
+    EXPECT_TRUE(read.problems.isEmpty());
+    int differing = 0;
+    for (int r = 0; r <= kSurveyLastRow; ++r)
+        for (int c = 0; c < kSurveyColumnCount; ++c)
+            differing += back.cell(r, c) == decimalComma(reg.cell(r, c)) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    // The decimal commas read back as the same numbers.
+    const SurveyCompilation before = compileSurvey(reg);
+    const SurveyCompilation after = compileSurvey(back);
+    ASSERT_EQ(before.lines.size(), after.lines.size());
+    for (size_t i = 0; i < before.lines.size(); ++i)
+        for (int c = 1; c < kCompilationColumnCount; ++c)
+            ASSERT_EQ(before.lines[i].cell(c), after.lines[i].cell(c)) << i << "," << c;
 }
 
 TEST_F(SurveyProjectFileTest, DamagedFilesAreReadAsFarAsTheyGoAndReported)
