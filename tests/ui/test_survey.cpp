@@ -156,6 +156,13 @@ TEST_F(SurveyWindowTest, ProjectIsSavedOpenedAndEditedThroughTheWindow)
     EXPECT_EQ(mRegistration->windowTitle(), "projekt.skv");
     EXPECT_EQ(mPrompter.texts().last(), surveytext::sameNutrientsNote());
 
+    // Ending the program asks for a changed registration first; Cancel keeps the program.
+    typeInSurveyCell(1, kSurveyIdColumn, QStringLiteral("C"));
+    mPrompter.answerYesNoCancel(Prompter::Answer::Cancel);
+    EXPECT_FALSE(form().close());
+    EXPECT_TRUE(form().isVisible());
+    EXPECT_EQ(mPrompter.texts().last(), surveytext::closeQuestion());
+
     mRegistration->findChild<QAction*>(QStringLiteral("Hjlp1"))->trigger();
     EXPECT_TRUE(in<QWidget>(mRegistration, "Memo3")->isVisible());
     screenshot(mRegistration, QStringLiteral("FormForskning-hjalp"));

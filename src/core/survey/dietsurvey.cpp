@@ -41,11 +41,11 @@ ReceivedFood DietSurvey::receiveFood(const FoodRecord& food, const NutrientSelec
     return received;
 }
 
-bool DietSurvey::mayDiscard(Prompter& prompter, const QString& directory)
+bool DietSurvey::mayDiscard(Prompter& prompter, const QString& directory, const QString& question)
 {
     if (!mRegistration.isModified())
         return true;
-    switch (prompter.askYesNoCancel(surveytext::saveQuestion())) {
+    switch (prompter.askYesNoCancel(question)) {
     case Prompter::Answer::Yes:
         return save(prompter, directory);
     case Prompter::Answer::No:
@@ -108,6 +108,11 @@ bool DietSurvey::open(Prompter& prompter, const QString& directory)
                         read.problems.join(QLatin1Char('\n')));
     prompter.inform(surveytext::sameNutrientsNote());
     return true;
+}
+
+bool DietSurvey::mayClose(Prompter& prompter, const QString& directory)
+{
+    return mayDiscard(prompter, directory, surveytext::closeQuestion());
 }
 
 const SurveyCompilation& DietSurvey::compile()

@@ -18,6 +18,11 @@ inline QString saveQuestion()
 {
     return QStringLiteral("Vill du spara pågående registrering innan ny startas?");
 }
+// Asked when the program ends with a changed registration.
+inline QString closeQuestion()
+{
+    return QStringLiteral("Vill du spara pågående registrering innan programmet avslutas?");
+}
 inline QString chooseNutrientsNote()
 {
     return QStringLiteral(
@@ -121,6 +126,10 @@ public:
     // opened.
     bool open(Prompter& prompter, const QString& directory);
 
+    // The end of the program: asks to save a changed registration; false when the program must
+    // not end (Cancel, or Yes and the save did not happen).
+    bool mayClose(Prompter& prompter, const QString& directory);
+
     // Rebuilds the compilation from the registration.
     const SurveyCompilation& compile();
     // "Till Excel": asks for a file and writes the compilation as ";"-separated text (.skv),
@@ -130,7 +139,8 @@ public:
 private:
     // Asks the save question of "Ny" and "Hämta" for a changed registration; false when the
     // registration must stay (Cancel, or Yes and the save did not happen).
-    bool mayDiscard(Prompter& prompter, const QString& directory);
+    bool mayDiscard(Prompter& prompter, const QString& directory,
+                    const QString& question = surveytext::saveQuestion());
 
     SurveyRegistration mRegistration;
     SurveyCompilation mCompilation;

@@ -112,6 +112,9 @@ TFormForskning::TFormForskning(Session& session, Prompter& prompter, TForm1& mai
     mGramsTimer->setSingleShot(true);
     mGramsTimer->setInterval(kGramsDelayMs);
     connect(mGramsTimer, &QTimer::timeout, this, &TFormForskning::gramsTimerFired);
+    // The registration is not part of the calculation the main window asks about when the
+    // program ends: ask for it first.
+    mMain.installEventFilter(this);
     mMain.mealEditor().setFoodInterceptor([this](const FoodRecord& food) {
         if (!isVisible())
             return false;
@@ -122,6 +125,7 @@ TFormForskning::TFormForskning(Session& session, Prompter& prompter, TForm1& mai
 
 TFormForskning::~TFormForskning()
 {
+    mMain.removeEventFilter(this);
     mMain.mealEditor().setFoodInterceptor({});
 }
 
@@ -307,6 +311,13 @@ void TFormForskning::compileIfShown()
 
 bool TFormForskning::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &mMain && event->type() == QEvent::Close) {
+        if (!mSurvey->mayClose(mPrompter, mSession.calculationDirectory())) {
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
     if (watched == mGrid && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
