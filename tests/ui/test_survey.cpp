@@ -1,4 +1,6 @@
+#include "app/textwindow.h"
 #include "base/numbers.h"
+#include "languages/windowtexts.h"
 #include "mainwindowfixture.h"
 #include "survey/dietsurvey.h"
 #include "survey/tformforsk2.h"
@@ -166,6 +168,23 @@ TEST_F(SurveyWindowTest, ProjectIsSavedOpenedAndEditedThroughTheWindow)
     mRegistration->findChild<QAction*>(QStringLiteral("Hjlp1"))->trigger();
     EXPECT_TRUE(in<QWidget>(mRegistration, "Memo3")->isVisible());
     screenshot(mRegistration, QStringLiteral("FormForskning-hjalp"));
+}
+
+TEST_F(SurveyWindowTest, LanguagesReachEveryTextOfBothWindows)
+{
+    QWidget* compilation = form().registeredWindow(QStringLiteral("FormForsk2"));
+    ASSERT_NE(compilation, nullptr);
+    for (QWidget* window : {static_cast<QWidget*>(mRegistration), compilation})
+        for (int language = 1; language <= 4; ++language)
+            for (const WindowText& t :
+                 applyWindowTexts(window, languageTexts(window->objectName(), language)))
+                ADD_FAILURE() << window->objectName().toStdString() << " " << language << ": "
+                              << t.component.toStdString();
+    ASSERT_TRUE(form().switchLanguage(2));
+    EXPECT_EQ(in<QPushButton>(mRegistration, "ButtonVisaResultat")->text(), "Show result");
+    EXPECT_EQ(compilation->windowTitle(), "Compilation");
+    ASSERT_TRUE(form().switchLanguage(1));
+    EXPECT_EQ(mRegistration->windowTitle(), "Kostregistrering");
 }
 
 } // namespace

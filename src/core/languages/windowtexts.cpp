@@ -6,6 +6,7 @@
 #include "languages/nutrientwindowtexts.h"
 #include "languages/recipewindowtexts.h"
 #include "languages/reportwindowtexts.h"
+#include "languages/surveywindowtexts.h"
 
 #include <algorithm>
 
@@ -136,6 +137,7 @@ const WindowTextSets& builtInWindowTexts()
         addReportWindowTexts(s);
         addRecipeWindowTexts(s);
         addDiabetesWindowTexts(s);
+        addSurveyWindowTexts(s);
         return s;
     }();
     return sets;
