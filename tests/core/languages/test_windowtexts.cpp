@@ -35,7 +35,9 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
           "FormSalt",      "FormAktskapa", "FormVeckoAktiv",    "FormKetogen"})
         EXPECT_TRUE(swedish.contains(window)) << window;
     EXPECT_TRUE(swedish.contains("FormLivsmedelsgrupper"));
-    EXPECT_EQ(swedish.size(), 30);
+    EXPECT_TRUE(swedish.contains("FormForskning"));
+    EXPECT_TRUE(swedish.contains("FormForsk2"));
+    EXPECT_EQ(swedish.size(), 32);
 
     // The activity windows and the ketogenic calculator speak Swedish only.
     QStringList danish = swedish;
@@ -44,7 +46,8 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
     EXPECT_EQ(builtInWindowTexts().windows(kDanish), danish);
     EXPECT_EQ(
         builtInWindowTexts().windows(kEnglish),
-        QStringList({"Form1", "FormInst", "FormKokbok", "FormStatistik", "FormUtskriftsval2"}));
+        QStringList({"Form1", "FormForsk2", "FormForskning", "FormInst", "FormKokbok",
+                     "FormStatistik", "FormUtskriftsval2"}));
     EXPECT_EQ(builtInWindowTexts().windows(kNorwegian), swedish);
     EXPECT_TRUE(languageTexts("FormAktiv", kDanish).isEmpty());
     EXPECT_TRUE(languageTexts("FormReceptTab", kSwedish).isEmpty());
