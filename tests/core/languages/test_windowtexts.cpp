@@ -44,10 +44,9 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
     for (const char* window : {"FormAktiv", "FormAktskapa", "FormVeckoAktiv", "FormKetogen"})
         danish.removeAll(window);
     EXPECT_EQ(builtInWindowTexts().windows(kDanish), danish);
-    EXPECT_EQ(
-        builtInWindowTexts().windows(kEnglish),
-        QStringList({"Form1", "FormForsk2", "FormForskning", "FormInst", "FormKokbok",
-                     "FormStatistik", "FormUtskriftsval2"}));
+    EXPECT_EQ(builtInWindowTexts().windows(kEnglish),
+              QStringList({"Form1", "FormForsk2", "FormForskning", "FormInst", "FormKokbok",
+                           "FormStatistik", "FormUtskriftsval2"}));
     EXPECT_EQ(builtInWindowTexts().windows(kNorwegian), swedish);
     EXPECT_TRUE(languageTexts("FormAktiv", kDanish).isEmpty());
     EXPECT_TRUE(languageTexts("FormReceptTab", kSwedish).isEmpty());
