@@ -1,5 +1,7 @@
 #include "reportrenderer.h"
 
+#include "base/textfile.h"
+
 #include "reports/reportlayout.h"
 
 #include <QDir>
@@ -335,7 +337,7 @@ bool writeReportPdf(const ReportDocument& document, const QString& path, QString
             *errorMessage = QStringLiteral("PDF-filen kunde inte ritas.");
         return false;
     }
-    if (!file.commit()) {
+    if (!commitWhole(file)) {
         if (errorMessage)
             *errorMessage = file.errorString();
         return false;

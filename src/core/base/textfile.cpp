@@ -75,6 +75,15 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         return false;
     }
+    return commitWhole(file);
+}
+
+bool commitWhole(QSaveFile& file)
+{
+    if (!file.flush()) {
+        file.cancelWriting(); // the temporary file goes with the QSaveFile; the target stays
+        return false;
+    }
     return file.commit();
 }
 

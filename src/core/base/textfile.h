@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class QSaveFile;
+
 namespace velmora {
 
 // Decodes Windows-1252 bytes into lines; accepts CR LF and LF line ends. A final line end does not
@@ -27,6 +29,12 @@ bool writeTextLines(const QString& path, const QStringList& lines);
 
 // Writes raw bytes the same safe way. Returns false on failure.
 bool writeBytes(const QString& path, const QByteArray& bytes);
+
+// Finishes a file written through QSaveFile: writes out what the file still buffers and only
+// then replaces the target. QSaveFile::commit() alone overlooks a failure of that last write (a
+// full disk) and would put a cut file in place of the earlier one. Returns false, the target
+// untouched, when anything failed.
+bool commitWhole(QSaveFile& file);
 
 // Windows-1252 to Unicode for a single text (no line handling).
 QString fromWindows1252(const QByteArray& bytes);

@@ -401,7 +401,7 @@ bool writeReportBytes(const QByteArray& bytes, const QString& path, QString* err
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
+    if (!commitWhole(file)) {
         if (errorMessage)
             *errorMessage = file.errorString();
         return false;

@@ -7,6 +7,7 @@
 #include "files/calculationfile.h"
 #include "files/normfile.h"
 #include "filesfixture.h"
+#include "fullfilesystem.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -461,4 +462,30 @@ TEST(NormFile, ReadingStopsWhereTheFileEndsAndKeepsWhatWasRead)
     ActiveNorm untouched;
     EXPECT_FALSE(readNormFile("reserv\r\n\x01\xff", untouched));
     EXPECT_EQ(untouched.kind(), ActiveNorm().kind());
+}
+
+TEST_F(CalculationFilesTest, AFullDiskKeepsTheEarlierFilesAndSaysSo)
+{
+    fillCalculation();
+    files().setHandedOverFileName(calcPath("k.velm"));
+    ASSERT_TRUE(files().save(mPrompter));
+    const auto bytesOf = [](const QString& p) { return readBytes(p).value_or("<missing>"); };
+    const QByteArray calculation = bytesOf(calcPath("k.velm"));
+    const QByteArray norm = bytesOf(calcPath("k.norm"));
+
+    calc().setRow(1, 0, 1, test::foodRow("1_20", 200.0f));
+    calc().setModified(true);
+    mPrompter.clearShown();
+    {
+        test::FullFileSystem full(0);
+        EXPECT_FALSE(files().save(mPrompter));
+    }
+    EXPECT_EQ(mPrompter.messages(),
+              QStringList({"Kan ej spara beräkningen", "Kan ej spara aktuell norm",
+                           "Kan ej spara persondata"}));
+    EXPECT_EQ(bytesOf(calcPath("k.velm")), calculation);
+    EXPECT_EQ(bytesOf(calcPath("k.norm")), norm);
+    EXPECT_TRUE(calc().isModified());
+    EXPECT_EQ(QDir(path("berakningar")).entryList(QDir::Files | QDir::Hidden).size(),
+              QDir(path("berakningar")).entryList({"k.*"}, QDir::Files).size());
 }
