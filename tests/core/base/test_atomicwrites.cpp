@@ -71,9 +71,10 @@ TEST(AtomicWrites, APlaceThatCannotTakeTheFileFails)
 TEST(AtomicWrites, EveryWriterInTheSourcesIsAKnownAtomicOne)
 {
     const QStringList reviewed = {
-        QStringLiteral("core/base/textfile.cpp"),        // writeBytes(): QSaveFile
-        QStringLiteral("core/reports/reportexport.cpp"), // QSaveFile; XLSX to a temporary name
-        QStringLiteral("print/reportrenderer.cpp"),      // PDF through QSaveFile
+        QStringLiteral("core/base/textfile.cpp"),            // writeBytes(): QSaveFile
+        QStringLiteral("core/reports/reportexport.cpp"),     // QSaveFile; XLSX to a temporary name
+        QStringLiteral("print/reportrenderer.cpp"),          // PDF through QSaveFile
+        QStringLiteral("core/survey/surveycompilation.cpp"), // XLSX made aside, then writeBytes()
     };
     static const QRegularExpression opensForWriting(QStringLiteral(
         R"(QIODevice::(WriteOnly|Append|ReadWrite)|\bfopen\s*\(|\bofstream\b|workbook_new\s*\()"));
