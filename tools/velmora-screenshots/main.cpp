@@ -87,6 +87,7 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
 }
 
 int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
+int writeRegisterScreenshots(TForm1& form, const QString& folder);
 
 int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
@@ -208,7 +209,8 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
             a->trigger();
     settle();
     const int written = saveScreenshotsOfOpenWindows(folder);
-    return written + writeRecipeScreenshots(session, form, folder);
+    return written + writeRecipeScreenshots(session, form, folder) +
+           writeRegisterScreenshots(form, folder);
 }
 
 // The cookbook with a general recipe loaded and saved among the own recipes, its nutrient
@@ -271,6 +273,50 @@ int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QStrin
             grid->setCurrentIndex(grid->model()->index(0, 0));
         shoot(w, window);
         w->hide();
+    }
+    return written;
+}
+
+// The register windows, the single-food editor and the standard weights of a food of the list,
+// the advice text editor, the calculation notes, the sources and the help window.
+int writeRegisterScreenshots(TForm1& form, const QString& folder)
+{
+    int written = 0;
+    const auto shoot = [&](const char* name) {
+        QWidget* w = form.registeredWindow(QString::fromLatin1(name));
+        if (!w || !w->isVisible())
+            return;
+        settle();
+        written += saveScreenshot(w, folder) ? 1 : 0;
+        w->hide();
+    };
+    for (const auto& [item, window] :
+         {std::pair{"Livsmedelsverket1", "FormTab"}, std::pair{"Egna1", "FormEgna"},
+          std::pair{"Fabrikanter1", "FormFabrikant"}, std::pair{"Dabas1", "FormDabas"},
+          std::pair{"Extrainfo1", "FormInfo"}, std::pair{"Copyright1", "FormCopyright"}}) {
+        form.menuAction(QString::fromLatin1(item))->trigger();
+        shoot(window);
+    }
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxLivs"));
+    for (const auto& [item, window] : {std::pair{"ndrailivsmedelstabellen1", "FormAndraNv"},
+                                       std::pair{"Standardvikter1", "Form2"}}) {
+        if (!list || list->count() == 0)
+            break;
+        Q_EMIT list->customContextMenuRequested(list->visualItemRect(list->item(0)).center());
+        if (auto* popup = form.findChild<QWidget*>(QStringLiteral("PopupMenu1")))
+            popup->hide();
+        form.menuAction(QString::fromLatin1(item))->trigger();
+        shoot(window);
+    }
+    for (const char* window : {"FormInfotext", "FormHelp"}) {
+        QWidget* w = form.registeredWindow(QString::fromLatin1(window));
+        if (!w)
+            continue;
+        if (w->objectName() == QLatin1String("FormHelp"))
+            QMetaObject::invokeMethod(w, "showManual", Q_ARG(QString, QString()));
+        else
+            w->show();
+        shoot(window);
     }
     return written;
 }

@@ -1,6 +1,7 @@
 #include "languages/windowtexts.h"
 
 #include "languages/diabeteswindowtexts.h"
+#include "languages/infowindowtexts.h"
 #include "languages/mainwindowtexts.h"
 #include "languages/normwindowtexts.h"
 #include "languages/nutrientwindowtexts.h"
@@ -136,6 +137,7 @@ const WindowTextSets& builtInWindowTexts()
         addReportWindowTexts(s);
         addRecipeWindowTexts(s);
         addDiabetesWindowTexts(s);
+        addInfoWindowTexts(s);
         return s;
     }();
     return sets;

@@ -35,7 +35,10 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
           "FormSalt",      "FormAktskapa", "FormVeckoAktiv",    "FormKetogen"})
         EXPECT_TRUE(swedish.contains(window)) << window;
     EXPECT_TRUE(swedish.contains("FormLivsmedelsgrupper"));
-    EXPECT_EQ(swedish.size(), 30);
+    for (const char* window : {"FormDabas", "FormAndraNv", "Form2", "FormInfotext", "FormInfo",
+                               "FormCopyright", "FormHelp", "FormSprak"})
+        EXPECT_TRUE(swedish.contains(window)) << window;
+    EXPECT_EQ(swedish.size(), 38);
 
     // The activity windows and the ketogenic calculator speak Swedish only.
     QStringList danish = swedish;
