@@ -87,7 +87,7 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
 }
 
 int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
-int writeRegisterScreenshots(TForm1& form, const QString& folder);
+int writeRegisterScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
 
 int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
@@ -210,7 +210,7 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
     settle();
     const int written = saveScreenshotsOfOpenWindows(folder);
     return written + writeRecipeScreenshots(session, form, folder) +
-           writeRegisterScreenshots(form, folder);
+           writeRegisterScreenshots(session, form, folder);
 }
 
 // The cookbook with a general recipe loaded and saved among the own recipes, its nutrient
@@ -279,7 +279,7 @@ int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QStrin
 
 // The register windows, the single-food editor and the standard weights of a food of the list,
 // the advice text editor, the calculation notes, the sources and the help window.
-int writeRegisterScreenshots(TForm1& form, const QString& folder)
+int writeRegisterScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
     int written = 0;
     const auto shoot = [&](const char* name) {
@@ -297,12 +297,19 @@ int writeRegisterScreenshots(TForm1& form, const QString& folder)
         form.menuAction(QString::fromLatin1(item))->trigger();
         shoot(window);
     }
+    if (auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+        search->setText(QStringLiteral("banan"));
+        press(search, Qt::Key_Return);
+    }
     auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxLivs"));
+    int food = 0; // the first line that is a food, not a section header
+    while (list && food < list->count() && session.foodSearch().list().codeAt(food).isEmpty())
+        ++food;
     for (const auto& [item, window] : {std::pair{"ndrailivsmedelstabellen1", "FormAndraNv"},
                                        std::pair{"Standardvikter1", "Form2"}}) {
-        if (!list || list->count() == 0)
+        if (!list || food >= list->count())
             break;
-        Q_EMIT list->customContextMenuRequested(list->visualItemRect(list->item(0)).center());
+        Q_EMIT list->customContextMenuRequested(list->visualItemRect(list->item(food)).center());
         if (auto* popup = form.findChild<QWidget*>(QStringLiteral("PopupMenu1")))
             popup->hide();
         form.menuAction(QString::fromLatin1(item))->trigger();

@@ -3,7 +3,6 @@
 #include "app/session.h"
 #include "base/prompter.h"
 #include "base/sortedlist.h"
-#include "norms/editinglock.h"
 #include "nutrients/foodindex.h"
 #include "nutrients/foodregisters.h"
 #include "nutrients/nutrientcatalogue.h"
