@@ -2,6 +2,10 @@
 #include "app/screenshots.h"
 #include "app/session.h"
 #include "app/textwindow.h"
+#include "app/tformcopyright.h"
+#include "app/tformhelp.h"
+#include "app/tforminfo.h"
+#include "app/tforminfotext.h"
 #include "base/scriptedprompter.h"
 #include "norms/normcalculators.h"
 #include "norms/tformaktiv.h"
@@ -14,6 +18,8 @@
 #include "norms/tformnorm.h"
 #include "norms/tformperson.h"
 #include "norms/tformveckoaktiv.h"
+#include "nutrients/tform2.h"
+#include "nutrients/tformandranv.h"
 #include "nutrients/tformnvval.h"
 #include "qtprinters.h"
 #include "testsupport.h"
@@ -54,6 +60,12 @@ TEST(WindowTexts, EveryTextOfTheSetsFindsItsControl)
     windows.push_back(std::make_unique<TFormHarris>(session, prompter));
     windows.push_back(std::make_unique<TFormPerson>(session, prompter));
     windows.push_back(std::make_unique<TFormKgKroppsvikt>(session, prompter));
+    windows.push_back(std::make_unique<TFormAndraNv>(session, prompter));
+    windows.push_back(std::make_unique<TForm2>(session, prompter));
+    windows.push_back(std::make_unique<TFormInfotext>(session, prompter));
+    windows.push_back(std::make_unique<TFormInfo>(session));
+    windows.push_back(std::make_unique<TFormCopyright>(session));
+    windows.push_back(std::make_unique<TFormHelp>(session));
     for (const auto& window : windows) {
         for (int language = 1; language <= 4; ++language) {
             const QList<WindowText> texts = languageTexts(window->objectName(), language);

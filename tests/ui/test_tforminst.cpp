@@ -72,7 +72,8 @@ TEST_F(SettingsWindowTest, GridsShowTheSettingsWithTheirLabels)
     EXPECT_EQ(split->items(), QStringList({"Ja", "Nej"}));
     EXPECT_EQ(split->itemIndex(), 0);
     EXPECT_EQ(window.findChild<QPushButton*>("ButtonVerkstall")->text(), "Verkställ");
-    EXPECT_TRUE(window.findChild<QPushButton*>("ButtonTips")->isHidden());
+    EXPECT_EQ(window.findChild<QPushButton*>("ButtonTips")->text(), "Texter till Mattipsen");
+    EXPECT_FALSE(window.findChild<QPushButton*>("ButtonTips")->isHidden());
 }
 
 TEST_F(SettingsWindowTest, VerkstallWritesTheCellTextsAndAppliesThem)

@@ -88,6 +88,7 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
 
 int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
 int writeSurveyScreenshots(TForm1& form, const QString& folder);
+int writeRegisterScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
 
 int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
@@ -210,7 +211,7 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
     settle();
     const int written = saveScreenshotsOfOpenWindows(folder);
     return written + writeRecipeScreenshots(session, form, folder) +
-           writeSurveyScreenshots(form, folder);
+           writeSurveyScreenshots(form, folder) + writeRegisterScreenshots(session, form, folder);
 }
 
 // The cookbook with a general recipe loaded and saved among the own recipes, its nutrient
@@ -324,6 +325,54 @@ int writeSurveyScreenshots(TForm1& form, const QString& folder)
     int written = saveScreenshot(registration, folder) ? 1 : 0;
     if (compilation)
         written += saveScreenshot(compilation, folder) ? 1 : 0;
+// The register windows, the single-food editor and the standard weights of a food of the list,
+// the advice text editor, the calculation notes, the sources and the help window.
+int writeRegisterScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
+{
+    int written = 0;
+    const auto shoot = [&](const char* name) {
+        QWidget* w = form.registeredWindow(QString::fromLatin1(name));
+        if (!w || !w->isVisible())
+            return;
+        settle();
+        written += saveScreenshot(w, folder) ? 1 : 0;
+        w->hide();
+    };
+    for (const auto& [item, window] :
+         {std::pair{"Livsmedelsverket1", "FormTab"}, std::pair{"Egna1", "FormEgna"},
+          std::pair{"Fabrikanter1", "FormFabrikant"}, std::pair{"Dabas1", "FormDabas"},
+          std::pair{"Extrainfo1", "FormInfo"}, std::pair{"Copyright1", "FormCopyright"}}) {
+        form.menuAction(QString::fromLatin1(item))->trigger();
+        shoot(window);
+    }
+    if (auto* search = form.findChild<QLineEdit*>(QStringLiteral("Edit1"))) {
+        search->setText(QStringLiteral("banan"));
+        press(search, Qt::Key_Return);
+    }
+    auto* list = form.findChild<QListWidget*>(QStringLiteral("ListBoxLivs"));
+    int food = 0; // the first line that is a food, not a section header
+    while (list && food < list->count() && session.foodSearch().list().codeAt(food).isEmpty())
+        ++food;
+    for (const auto& [item, window] : {std::pair{"ndrailivsmedelstabellen1", "FormAndraNv"},
+                                       std::pair{"Standardvikter1", "Form2"}}) {
+        if (!list || food >= list->count())
+            break;
+        Q_EMIT list->customContextMenuRequested(list->visualItemRect(list->item(food)).center());
+        if (auto* popup = form.findChild<QWidget*>(QStringLiteral("PopupMenu1")))
+            popup->hide();
+        form.menuAction(QString::fromLatin1(item))->trigger();
+        shoot(window);
+    }
+    for (const char* window : {"FormInfotext", "FormHelp"}) {
+        QWidget* w = form.registeredWindow(QString::fromLatin1(window));
+        if (!w)
+            continue;
+        if (w->objectName() == QLatin1String("FormHelp"))
+            QMetaObject::invokeMethod(w, "showManual", Q_ARG(QString, QString()));
+        else
+            w->show();
+        shoot(window);
+    }
     return written;
 }
 

@@ -17,6 +17,11 @@ struct AppSettings
     QString nationalFoodSite;
     // Web site of the commercial product database, likewise.
     QString productSite;
+    // Address of the maker's information page ("wwwInfo"); empty for the bundled manual's page
+    // about the program.
+    QString infoPage;
+    // Address of the online manual ("Hjälp"); empty for the manual delivered with the program.
+    QString helpPage;
 
     // Reads the settings from the ini file at the given path.
     static AppSettings load(const QString& iniPath);

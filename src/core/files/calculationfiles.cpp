@@ -34,6 +34,14 @@ CalculationFiles::CalculationFiles(Session& session)
 
 CalculationFiles::~CalculationFiles() = default;
 
+void CalculationFiles::editInfoText(const QStringList& lines)
+{
+    if (lines == mInfoText)
+        return;
+    mInfoText = lines;
+    mSession.calculation().setModified(true);
+}
+
 bool CalculationFiles::newCalculation(Prompter& prompter)
 {
     if (!mSession.newCalculation(prompter))

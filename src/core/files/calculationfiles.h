@@ -94,6 +94,9 @@ public:
     const QStringList& infoText() const { return mInfoText; }
     // Replaces the calculation's info text.
     void setInfoText(const QStringList& lines) { mInfoText = lines; }
+    // The user changed the info text in its window: replaces it and, when it differs, marks the
+    // calculation modified, so that New asks to save it.
+    void editInfoText(const QStringList& lines);
 
     // The glucose and insulin logs, carbohydrate ratios and factors saved with the calculation.
     DiabetesLogs& diabetesLogs() { return mDiabetesLogs; }

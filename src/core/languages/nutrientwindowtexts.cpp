@@ -178,6 +178,58 @@ void addRegisterWindows(WindowTextSets& sets)
     };
     manufacturers += orderButtons() + registerColumnTitles(FieldNames::Short);
     sets.add(QStringLiteral("FormFabrikant"), manufacturers);
+
+    QList<TranslatedText> commercial = {
+        {windowCaption(), "Commercial product, duzuvuv values per 100g",
+         "Commercial product, duzuvuv values per 100g"},
+        {caption("Button1"), "Ändra i DABAS-tabellen", "Ret i DABAS-tabellen"},
+        {lines("Memo1"),
+         "När du ändrat på en rad ska du klicka på raden ovan för att ändringen ska sparas.",
+         "Når du har ændret en række, skal du klikke på rækken over for at gemme ændringen."},
+        {lines("Memo2"),
+         "DABAS tabellen kommer från fabrikanterna. Kvaliteten på uppgifterna varierar. \n"
+         "I DABAS finns ofta endast värden på kcal, kJ, protein, fett och kolhydrat med.",
+         "DABAS-tabellen kommer fra fabrikanterne. Kvaliteten af oplysningerne varierer. \n"
+         "I DABAS findes ofte kun værdier for kcal, kJ, protein, fedt og kulhydrat."},
+    };
+    commercial += orderButtons() + registerColumnTitles(FieldNames::Short);
+    sets.add(QStringLiteral("FormDabas"), commercial);
+}
+
+void addFoodEditorWindows(WindowTextSets& sets)
+{
+    sets.add(QStringLiteral("FormAndraNv"),
+             {
+                 {windowCaption(), "Ändra i livsmedelstabell", "Ret i fødevaretabel"},
+                 {lines("Memo1"),
+                  "Om du vill ändra grundvärdena i livsmedelstabellen\n"
+                  "skriver du de nya värdena nedan och klickar på Verkställ.\n"
+                  "Alla näringsvärden avser näring per 100 gram ätlig del.",
+                  "Hvis du vil ændre grundværdierne i fødevaretabellen,\n"
+                  "skriver du de nye værdier nedenfor og klikker på Udfør.\n"
+                  "Alle næringsværdier gælder pr. 100 gram spiselig del."},
+                 {caption("ButtonVerstall"), "Verkställ", "Udfør"},
+                 {caption("ButtonAvbryt"), "Avbryt", "Annuller"},
+             });
+    sets.add(QStringLiteral("Form2"),
+             {
+                 {windowCaption(), "Standardvikter", "Standardvægte"},
+                 {caption("ButtonFlyttaHela"), "Flytta hela", "Flyt det hele"},
+                 {caption("ButtonViktflytt"), "Kopiera vikter", "Kopier vægte"},
+                 {caption("ButtonSpara1"), "Spara", "Gem"},
+                 {caption("ButtonSpara2"), "Spara", "Gem"},
+                 {lines("Memo1"),
+                  "Här kopieras och skapas standardvikter för livsmedel i den nationella "
+                  "tabellen.\n"
+                  "Ändringarna skrivs direkt i tabellen och kan inte ångras. Använd inte\n"
+                  "funktionen utan att veta hur den fungerar: Flytta hela tar över vänstra\n"
+                  "sidan till höger, Kopiera vikter för över vikterna men behåller koden.",
+                  "Her kopieres og oprettes standardvægte for fødevarer i den nationale "
+                  "tabel.\n"
+                  "Ændringerne skrives direkte i tabellen og kan ikke fortrydes. Brug ikke\n"
+                  "funktionen uden at vide, hvordan den virker: Flyt det hele fører venstre\n"
+                  "side over til højre, Kopier vægte fører vægtene over men beholder koden."},
+             });
 }
 
 void addFoodValuesWindow(WindowTextSets& sets)
@@ -201,6 +253,7 @@ void addNutrientWindowTexts(WindowTextSets& sets)
     addSelectionWindow(sets);
     addRegisterWindows(sets);
     addFoodValuesWindow(sets);
+    addFoodEditorWindows(sets);
 }
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "languages/windowtexts.h"
 
 #include "languages/diabeteswindowtexts.h"
+#include "languages/infowindowtexts.h"
 #include "languages/mainwindowtexts.h"
 #include "languages/normwindowtexts.h"
 #include "languages/nutrientwindowtexts.h"
@@ -138,6 +139,7 @@ const WindowTextSets& builtInWindowTexts()
         addRecipeWindowTexts(s);
         addDiabetesWindowTexts(s);
         addSurveyWindowTexts(s);
+        addInfoWindowTexts(s);
         return s;
     }();
     return sets;

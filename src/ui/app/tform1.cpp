@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/dialogprompter.h"
+#include "app/helppages.h"
 #include "app/mainwindowview.h"
 #include "app/session.h"
 #include "app/textwindow.h"
@@ -99,11 +100,9 @@ constexpr WindowOpener kButtonWindows[] = {
     {"ButtonGram", "FormGramTotal"},
 };
 
-// Menu items whose work belongs to windows and links that do not exist yet.
+// Menu items whose work belongs to windows that do not exist yet.
 constexpr const char* kUnavailableItems[] = {
     "Hmtaettrecepttilldennamltid1",
-    "wwwInfo",
-    "Hjlp1",
 };
 
 // Shrinks a widget's font, in half points down to 6.5, until the longest of the lines fits the
@@ -804,15 +803,20 @@ void TForm1::buildPopupMenu()
     QAction* expired = add("VisavenartiklarsomUTGTT1", "Visa även artiklar som UTGÅTT");
     mExpiredChoice = expired;
     // The food values window shows the food the menu was opened on.
-    mWindowOpeners.insert(QStringLiteral("FormVisaNv"), per100g);
-    connect(per100g, &QAction::triggered, this, [this] {
-        if (QWidget* w = registeredWindow(QStringLiteral("FormVisaNv")))
-            QMetaObject::invokeMethod(
-                w, "showFood",
-                Q_ARG(QString, mSession.foodSearch().list().codeAt(mContextFoodIndex)));
-    });
-    showWindowOnTrigger(change, QStringLiteral("FormAndraNv"));
-    showWindowOnTrigger(weights, QStringLiteral("Form2"));
+    // The food values window, the single-food editor and the standard weights show the food
+    // the menu was opened on.
+    for (const auto& [action, window] :
+         {std::pair{per100g, "FormVisaNv"}, std::pair{change, "FormAndraNv"},
+          std::pair{weights, "Form2"}}) {
+        const QString name = QString::fromLatin1(window);
+        mWindowOpeners.insert(name, action);
+        connect(action, &QAction::triggered, this, [this, name] {
+            if (QWidget* w = registeredWindow(name))
+                QMetaObject::invokeMethod(
+                    w, "showFood",
+                    Q_ARG(QString, mSession.foodSearch().list().codeAt(mContextFoodIndex)));
+        });
+    }
 
     connect(favourite, &QAction::triggered, this, [this] {
         mSession.recentLists().favourites().insertFoodLine(mSession.foodSearch().list(),
@@ -917,6 +921,21 @@ void TForm1::connectControls()
     connect(menuAction("SparaBerkning1"), &QAction::triggered, this, &TForm1::saveCalculation);
     connect(menuAction("Radera"), &QAction::triggered, this, &TForm1::deleteCalculations);
     connect(menuAction("senaste1"), &QAction::triggered, this, &TForm1::showRecentFiles);
+    // The maker's information page and the manual, in the browser; the delivered manual when no
+    // address is set, shown in the help window when no browser takes it.
+    for (const auto& [item, manual] : {std::pair{"wwwInfo", false}, std::pair{"Hjlp1", true}})
+        connect(
+            menuAction(QString::fromLatin1(item)), &QAction::triggered, this,
+            [this, manual = manual] {
+                const AppSettings settings =
+                    AppSettings::load(mSession.workingFile(appSettingsFileName()));
+                const QString dir = mSession.workingDirectory();
+                const QUrl page = manual ? helpPageUrl(settings, dir) : infoPageUrl(settings, dir);
+                if (page.isEmpty() || QDesktopServices::openUrl(page) || !page.isLocalFile())
+                    return;
+                if (QWidget* help = registeredWindow(QStringLiteral("FormHelp")))
+                    QMetaObject::invokeMethod(help, "showManual", Q_ARG(QString, page.fragment()));
+            });
     connect(menuAction("Mailaberkning1"), &QAction::triggered, this,
             [this] { mPrompter->inform(mSession.sharedTexts().mailHint); });
     connect(menuAction("Lgguppettreceptiartikelregistret1"), &QAction::triggered, this,

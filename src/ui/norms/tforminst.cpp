@@ -25,8 +25,6 @@ TFormInst::TFormInst(velmora::Session& session, velmora::Prompter& prompter, QWi
     mRadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     mButtonVerkstall->setObjectName(QStringLiteral("ButtonVerkstall"));
     mButtonTips->setObjectName(QStringLiteral("ButtonTips"));
-    // The tip-text editor behind this button is not offered to users.
-    mButtonTips->hide();
 
     applyDesignTexts();
     const QStringList mealLabels = velmora::Settings::mealRowLabels();

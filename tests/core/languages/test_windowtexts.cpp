@@ -37,7 +37,10 @@ TEST(WindowTexts, EachLanguageCoversItsWindows)
     EXPECT_TRUE(swedish.contains("FormLivsmedelsgrupper"));
     EXPECT_TRUE(swedish.contains("FormForskning"));
     EXPECT_TRUE(swedish.contains("FormForsk2"));
-    EXPECT_EQ(swedish.size(), 32);
+    for (const char* window : {"FormDabas", "FormAndraNv", "Form2", "FormInfotext", "FormInfo",
+                               "FormCopyright", "FormHelp", "FormSprak"})
+        EXPECT_TRUE(swedish.contains(window)) << window;
+    EXPECT_EQ(swedish.size(), 40);
 
     // The activity windows and the ketogenic calculator speak Swedish only.
     QStringList danish = swedish;
