@@ -3,24 +3,31 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# bash for pipefail: the build's own output is filtered, its exit status kept.
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+# "Built target" lines of targets already up to date say nothing; what is built is still shown.
+QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
+
 .PHONY: all deps configure build run test bench screenshots format clean
 
 all: build
 
 deps:
-	bash scripts/install-deps
+	@bash scripts/install-deps
 
+# Configured once; afterwards the build re-runs cmake by itself when a CMakeLists.txt changes.
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: configure
-	cmake --build $(BUILD) -j$(JOBS)
+	@cmake --build $(BUILD) -j$(JOBS) $(QUIET_BUILD)
 
 run: build
-	cd $(BUILD)/bin && ./velmora
+	@cd $(BUILD)/bin && ./velmora
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --progress -j$(JOBS)
 
 bench: build
 	$(BUILD)/bin/velmora-bench

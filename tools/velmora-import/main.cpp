@@ -84,8 +84,7 @@ int runBuild(const QCommandLineParser& parser, const QCommandLineOption& source,
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    // The name under which the desktop program keeps the user's working directory.
-    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QCoreApplication::setApplicationName(QStringLiteral("velmora-import"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(

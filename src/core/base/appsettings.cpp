@@ -11,6 +11,7 @@ AppSettings AppSettings::load(const QString& iniPath)
     s.defaultPassword = ini.value(QStringLiteral("lock/default_password")).toString();
     s.nationalFoodSite = ini.value(QStringLiteral("links/national_food_site")).toString();
     s.productSite = ini.value(QStringLiteral("links/product_site")).toString();
+    s.productPage = ini.value(QStringLiteral("links/product_page")).toString();
     return s;
 }
 
