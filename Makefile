@@ -6,8 +6,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # bash for pipefail: the build's own output is filtered, its exit status kept.
 SHELL := /bin/bash
 .SHELLFLAGS := -o pipefail -c
-# "Built target" lines of targets already up to date say nothing; what is built is still shown.
-QUIET_BUILD = | { grep -v '^\[ *[0-9]*%\] Built target' || true; }
+# "Built target" and "Automatic MOC" lines of targets already up to date say nothing, nor do
+# the sub-makes' directory lines; what is built is still shown.
+MAKEFLAGS += --no-print-directory
+QUIET_BUILD = | { grep -Ev '^\[ *[0-9]*%\] (Built target|Automatic MOC for target)' || true; }
 
 .PHONY: all deps configure build run test bench screenshots format clean
 

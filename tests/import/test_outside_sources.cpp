@@ -226,7 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"products", "Tunnbröd\t500 g\tBageri Norrsken,Norrsken\ten:sweden\t33 g\t1030",
                    "Tunnbröd\t500 g\tBageri Norrsken,Norrsken\ten:sweden\t33 g\t1,030",
                    "products.csv, line 5: the field \"energy-kj_100g\" holds \"1,030\", not a "
-                   "number"}));
+                   "number"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) {
+        return std::string(info.param.fixture) + std::to_string(info.index);
+    });
 
 // --- the Norwegian table -----------------------------------------------------------------
 
