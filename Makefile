@@ -3,24 +3,33 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# bash for pipefail: the build's own output is filtered, its exit status kept.
+SHELL := /bin/bash
+.SHELLFLAGS := -o pipefail -c
+# "Built target" and "Automatic MOC" lines of targets already up to date say nothing, nor do
+# the sub-makes' directory lines; what is built is still shown.
+MAKEFLAGS += --no-print-directory
+QUIET_BUILD = | { grep -Ev '^\[ *[0-9]*%\] (Built target|Automatic MOC for target)' || true; }
+
 .PHONY: all deps configure build run test test-sanitize fuzz bench screenshots format clean
 
 all: build
 
 deps:
-	bash scripts/install-deps
+	@bash scripts/install-deps
 
+# Configured once; afterwards the build re-runs cmake by itself when a CMakeLists.txt changes.
 configure: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	@test -f $(BUILD)/CMakeCache.txt || cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 
 build: configure
-	cmake --build $(BUILD) -j$(JOBS)
+	@cmake --build $(BUILD) -j$(JOBS) $(QUIET_BUILD)
 
 run: build
-	cd $(BUILD)/bin && ./velmora
+	@cd $(BUILD)/bin && ./velmora
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --progress -j$(JOBS)
 
 # The whole suite built and run under AddressSanitizer and UndefinedBehaviorSanitizer.
 SANITIZE_BUILD ?= build-sanitize

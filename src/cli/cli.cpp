@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "app/userworkspace.h"
 #include "app/workingfiles.h"
 
 #include <QDir>
@@ -119,7 +120,7 @@ int run(const QStringList& arguments, const QString& programFilePath, Io& io)
         return usageError(io, QStringLiteral("okänt kommando \"%1\".").arg(name));
 
     if (options.directory.isEmpty()) {
-        enterWorkingDirectory(programFilePath, cliProgramFileName());
+        enterReadingDirectory(programFilePath, cliProgramFileName());
     } else if (!QFileInfo(options.directory).isDir() || !QDir::setCurrent(options.directory)) {
         io.err << "velmora-cli: katalogen " << QDir::toNativeSeparators(options.directory)
                << " finns inte.\n";

@@ -14,9 +14,14 @@ namespace velmora::test {
 
 ImportRun runImporter(const QString& sourceDir, const QString& outDir)
 {
+    return runImportCommand(
+        {QStringLiteral("--source"), sourceDir, QStringLiteral("--out"), outDir});
+}
+
+ImportRun runImportCommand(const QStringList& arguments)
+{
     QProcess process;
-    process.start(binDir() + QStringLiteral("/velmora-import"),
-                  {QStringLiteral("--source"), sourceDir, QStringLiteral("--out"), outDir});
+    process.start(binDir() + QStringLiteral("/velmora-import"), arguments);
     ImportRun run;
     if (!process.waitForFinished(60000))
         return run;
@@ -65,9 +70,10 @@ std::vector<std::vector<QVariant>> queryRows(const QString& dbPath, const QStrin
         if (db.open()) {
             QSqlQuery query(db);
             if (query.exec(sql)) {
+                const int columns = query.record().count();
                 while (query.next()) {
                     std::vector<QVariant> row;
-                    for (int i = 0; i < query.record().count(); ++i)
+                    for (int i = 0; i < columns; ++i)
                         row.push_back(query.value(i));
                     rows.push_back(std::move(row));
                 }

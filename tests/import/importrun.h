@@ -18,6 +18,9 @@ struct ImportRun
 // Runs the built velmora-import on a source folder and an output folder.
 ImportRun runImporter(const QString& sourceDir, const QString& outDir);
 
+// Runs the built velmora-import with the given arguments.
+ImportRun runImportCommand(const QStringList& arguments);
+
 // Copies every file of the import fixture sources into `dir`, so a test can spoil one.
 void copyFixtureSources(const QString& dir);
 

@@ -6,6 +6,7 @@
 #include "importerror.h"
 #include "normsource.h"
 #include "recipesource.h"
+#include "sources.h"
 #include "tablewriter.h"
 
 #include "nutrients/tablelayout.h"
@@ -54,8 +55,8 @@ std::vector<TableRow> placeholderRows()
     return rows;
 }
 
-// Moves the built files into `out`, setting any existing file aside first; if a move fails,
-// everything moved so far is undone so that `out` keeps its previous tables.
+} // namespace
+
 void moveIntoPlace(const QDir& staging, const QDir& out, const QStringList& tables)
 {
     const QString asideName = QStringLiteral("previous");
@@ -95,8 +96,6 @@ void moveIntoPlace(const QDir& staging, const QDir& out, const QStringList& tabl
                           .arg(failure, notRestored.join(QStringLiteral(", ")), aside.path()),
                       false);
 }
-
-} // namespace
 
 ImportSummary importTables(const QString& sourceDir, const QString& outDir)
 {
@@ -143,7 +142,10 @@ ImportSummary importTables(const QString& sourceDir, const QString& outDir)
     for (const QString& table : tables) {
         const auto it = contents.find(table);
         const std::vector<TableRow>& rows = it == contents.end() ? none : *it->second;
-        writeTable(staging.path(), tableLayout(table), rows);
+        QList<TableSource> sources;
+        if (table == QLatin1String("lunova100"))
+            sources.append(agencySource(agency.version));
+        writeTable(staging.path(), tableLayout(table), rows, sources);
         summary.append({table, static_cast<int>(rows.size())});
     }
     try {

@@ -13,6 +13,7 @@ AppSettings AppSettings::load(const QString& iniPath)
     s.productSite = ini.value(QStringLiteral("links/product_site")).toString();
     s.infoPage = ini.value(QStringLiteral("links/info_page")).toString();
     s.helpPage = ini.value(QStringLiteral("links/help_page")).toString();
+    s.productPage = ini.value(QStringLiteral("links/product_page")).toString();
     return s;
 }
 

@@ -22,6 +22,10 @@ struct AppSettings
     QString infoPage;
     // Address of the online manual ("Hjälp"); empty for the manual delivered with the program.
     QString helpPage;
+    // Page of one commercial product when the register was filled from another product
+    // database: an address in which "{barcode}" stands for the digits of the code after "dab"
+    // and "{gtin}" for those digits padded to 14. When set, it is used instead of productSite.
+    QString productPage;
 
     // Reads the settings from the ini file at the given path.
     static AppSettings load(const QString& iniPath);

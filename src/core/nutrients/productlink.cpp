@@ -60,6 +60,17 @@ QString foodNumberOfNationalCode(const QString& code)
 QString productPageAddress(const QString& code, const FoodRegisters& registers,
                            const AppSettings& settings)
 {
+    if (code.startsWith(QLatin1String("dab")) && !settings.productPage.isEmpty()) {
+        const QString gtin = gtinOfCommercialCode(code);
+        if (gtin.isEmpty())
+            return {};
+        QString address = settings.productPage;
+        address.replace(QLatin1String("{barcode}"),
+                        QString::fromLatin1(QUrl::toPercentEncoding(code.mid(3))));
+        address.replace(QLatin1String("{gtin}"),
+                        QString::fromLatin1(QUrl::toPercentEncoding(gtin)));
+        return isSafeWebAddress(address) ? address : QString();
+    }
     if (code.startsWith(QLatin1String("dab")))
         return joined(settings.productSite,
                       "PublicDb/PublicArticle.aspx?typ=PB&GTIN=", gtinOfCommercialCode(code));

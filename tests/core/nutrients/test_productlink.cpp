@@ -87,6 +87,18 @@ TEST(ProductLink, AddressForEachKindOfCode)
     for (const auto& c : cases)
         EXPECT_EQ(productPageAddress(c.code, regs, settings), c.address) << c.code;
 
+    // A product page set in the settings file takes the place of the article page: the
+    // barcode as stored, or the padded GTIN, each one value of the address.
+    settings.productPage = "https://off.example/product/{barcode}?g={gtin}";
+    EXPECT_EQ(productPageAddress("dab7310865004703", regs, settings),
+              "https://off.example/product/7310865004703?g=07310865004703");
+    EXPECT_EQ(productPageAddress("dab12&x=/y", regs, settings),
+              "https://off.example/product/12%26x%3D%2Fy?g=000000012%26x%3D%2Fy");
+    EXPECT_EQ(productPageAddress("dab", regs, settings), "");
+    settings.productPage = "javascript:alert({barcode})";
+    EXPECT_EQ(productPageAddress("dab7310865004703", regs, settings), "");
+    settings.productPage.clear();
+
     // A host that is not http(s) in the settings file opens nothing either.
     settings.nationalFoodSite = "file:///tmp/";
     settings.productSite.clear();
