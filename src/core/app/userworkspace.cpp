@@ -1,6 +1,7 @@
 #include "app/userworkspace.h"
 
 #include "app/workingfiles.h"
+#include "base/textfile.h"
 #include "nutrients/nutrientcatalogue.h"
 #include "nutrients/tablelayout.h"
 
@@ -49,7 +50,7 @@ bool writeRecord(const QString& path, const QMap<QString, QByteArray>& record)
         return false;
     for (auto it = record.cbegin(); it != record.cend(); ++it)
         file.write(it.key().toUtf8() + ' ' + it.value() + '\n');
-    return file.commit();
+    return commitWhole(file);
 }
 
 bool copyThroughTemporary(const QString& from, const QString& to)
@@ -68,7 +69,7 @@ bool copyThroughTemporary(const QString& from, const QString& to)
         }
     }
     // The installed files are read-only for the user; the copies are the user's to change.
-    return target.commit() &&
+    return commitWhole(target) &&
            QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }

@@ -75,6 +75,7 @@ TEST(AtomicWrites, EveryWriterInTheSourcesIsAKnownAtomicOne)
         QStringLiteral("core/reports/reportexport.cpp"),     // QSaveFile; XLSX to a temporary name
         QStringLiteral("print/reportrenderer.cpp"),          // PDF through QSaveFile
         QStringLiteral("core/survey/surveycompilation.cpp"), // XLSX made aside, then writeBytes()
+        QStringLiteral("core/app/userworkspace.cpp"),        // QSaveFile, finished by commitWhole()
     };
     static const QRegularExpression opensForWriting(QStringLiteral(
         R"(QIODevice::(WriteOnly|Append|ReadWrite)|\bfopen\s*\(|\bofstream\b|workbook_new\s*\()"));
