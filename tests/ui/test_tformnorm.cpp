@@ -126,7 +126,7 @@ TEST_F(NormWindowTest, AWrongPasswordKeepsTheGridReadOnly)
     window.show();
     mPrompter.answerText(QStringLiteral("fel"));
     QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
-    EXPECT_EQ(mPrompter.texts(), QStringList({"Ange KLOSTER lösenord|LÖSENORD", "Fel lösenord!"}));
+    EXPECT_EQ(mPrompter.texts(), QStringList({"Ange lösenord|LÖSENORD", "Fel lösenord!"}));
     EXPECT_FALSE(window.isUnlocked());
     EXPECT_FALSE(window.findChild<QPushButton*>("Button1")->isHidden());
     EXPECT_TRUE(window.findChild<QPlainTextEdit*>("Memo2")->isHidden());

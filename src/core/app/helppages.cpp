@@ -54,8 +54,23 @@ QUrl infoPageUrl(const AppSettings& settings, const QString& workingDirectory)
 }
 
 QStringList sourcesLines(const FoodRegisters& registers, const FoodIndex& index,
-                         const QString& version)
+                         const QString& version, const QList<TableSource>& recorded)
 {
+    const auto recordOf = [&](const QString& table, const QString& source) {
+        for (const TableSource& s : recorded)
+            if (s.table == table && s.source == source)
+                return s;
+        return TableSource{};
+    };
+    const TableSource agency = recordOf(QStringLiteral("lunova100"),
+                                        QStringLiteral("Livsmedelsverkets livsmedelsdatabas"));
+    const TableSource norwegianTable =
+        recordOf(QStringLiteral("lunova100"), QStringLiteral("Matvaretabellen"));
+    const TableSource openFoodFacts =
+        recordOf(QStringLiteral("dabas"), QStringLiteral("Open Food Facts"));
+    const QString agencyEdition =
+        agency.edition.isEmpty() ? QStringLiteral("2022-05-24") : agency.edition;
+
     int norwegian = 0;
     int danish = 0;
     for (const FoodIndexEntry& e : index.entries(FoodIndex::Section::National)) {
@@ -68,25 +83,35 @@ QStringList sourcesLines(const FoodRegisters& registers, const FoodIndex& index,
                    ? QStringLiteral("    %1 %2 i den nationella tabellen.").arg(count).arg(what)
                    : QStringLiteral("    Inga sådana livsmedel i denna installation.");
     };
-    return {
+    QStringList lines = {
         QStringLiteral("Velmora version %1").arg(version),
         QStringLiteral("Program för planering och bedömning av kost."),
         QString(),
         QStringLiteral("Livsmedelstabellernas källor"),
         QString(),
         QStringLiteral("Svenska livsmedel:"),
-        QStringLiteral("    Livsmedelsverkets livsmedelsdatabas version 2022-05-24"),
+        QStringLiteral("    Livsmedelsverkets livsmedelsdatabas version %1").arg(agencyEdition),
         QStringLiteral("    Licens: Creative Commons Erkännande 4.0 (CC BY 4.0)."),
         QStringLiteral("    Värdena är oförändrade; endast uppställningen är anpassad."),
         countLine(national - norwegian - danish, QStringLiteral("livsmedel")),
         QStringLiteral("Norska livsmedel (Matvaretabellen, Mattilsynet):"),
         partLine(norwegian, QStringLiteral("norska livsmedel")),
+    };
+    if (!norwegianTable.edition.isEmpty())
+        lines << QStringLiteral("    Utgåva %1; %2.")
+                     .arg(norwegianTable.edition, norwegianTable.licence);
+    lines << QStringList{
         QStringLiteral("Danska livsmedel (Fødevaredatabanken):"),
         partLine(danish, QStringLiteral("danska livsmedel")),
         QStringLiteral("Fabrikanternas produkter:"),
         countLine(rowsOf(registers, kManufacturerRegister), QStringLiteral("produkter")),
         QStringLiteral("DABAS produktdatabas (uppgifter från fabrikanterna):"),
         countLine(rowsOf(registers, kCommercialRegister), QStringLiteral("produkter")),
+    };
+    if (!openFoodFacts.edition.isEmpty())
+        lines << QStringLiteral("    Hämtade ur %1, %2.")
+                     .arg(openFoodFacts.licence, openFoodFacts.edition);
+    lines << QStringList{
         QStringLiteral("Egna livsmedel (användarens egna uppgifter):"),
         countLine(rowsOf(registers, kOwnRegister), QStringLiteral("livsmedel")),
         QString(),
@@ -96,6 +121,7 @@ QStringList sourcesLines(const FoodRegisters& registers, const FoodIndex& index,
         QString(),
         QStringLiteral("Frågor och synpunkter: se Hjälp i menyn."),
     };
+    return lines;
 }
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nutrients/tablesources.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -26,8 +28,11 @@ QUrl helpPageUrl(const AppSettings& settings, const QString& workingDirectory);
 QUrl infoPageUrl(const AppSettings& settings, const QString& workingDirectory);
 
 // The lines of the sources window: the program and its version, then every food register with
-// its source and how many foods it holds (an empty register says so).
+// its source and how many foods it holds (an empty register says so). The editions and licences
+// the importers recorded beside the rows (`recorded`, see tableSources()) name the data actually
+// installed: a newer agency edition, the Norwegian table's edition, a commercial register filled
+// from Open Food Facts.
 QStringList sourcesLines(const FoodRegisters& registers, const FoodIndex& index,
-                         const QString& version);
+                         const QString& version, const QList<TableSource>& recorded = {});
 
 } // namespace velmora

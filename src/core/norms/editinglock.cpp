@@ -19,9 +19,9 @@ bool unlockEditing(LockForm form, const QString& editingPassword, const QString&
     if (form == LockForm::StoredPassword && editingPassword == QLatin1String("VIDA"))
         return true;
     const QString expected = form == LockForm::StoredPassword ? editingPassword : defaultPassword;
-    const auto entry =
-        prompter.askText(QStringLiteral("Ange ") + defaultPassword + QStringLiteral(" lösenord"),
-                         QStringLiteral("LÖSENORD"), QString());
+    // The caption names no password: showing the one asked for would open the lock to anyone.
+    const auto entry = prompter.askText(QStringLiteral("Ange lösenord"), QStringLiteral("LÖSENORD"),
+                                        QString());
     if (!entry)
         return false;
     // A missing password (no installation settings, an empty last line in losenord.txt) must

@@ -31,8 +31,9 @@ TFormCopyright::TFormCopyright(velmora::Session& session, QWidget* parent)
 void TFormCopyright::showEvent(QShowEvent* event)
 {
     // The registers' counts as they are now: the user may have added own foods.
-    const QStringList lines = velmora::sourcesLines(mSession.registers(), mSession.foodIndex(),
-                                                    QStringLiteral(VELMORA_VERSION));
+    const QStringList lines = velmora::sourcesLines(
+        mSession.registers(), mSession.foodIndex(), QStringLiteral(VELMORA_VERSION),
+        velmora::tableSources(mSession.workingDirectory()));
     mMemo->setPlainText(lines.join(QLatin1Char('\n')));
     int widest = 0;
     for (const QString& line : lines)

@@ -106,4 +106,18 @@ TEST(HelpPages, SourcesNameTheBundledTableAndSayWhichRegistersAreEmpty)
     EXPECT_TRUE(text.contains("Fødevaredatabanken):\n    Inga sådana livsmedel"));
     EXPECT_TRUE(text.contains("Fabrikanternas produkter:\n    Tabellen är tom"));
     EXPECT_TRUE(text.contains("egna uppgifter):\n    1 livsmedel."));
+    EXPECT_FALSE(text.contains("Utgåva"));
+
+    // The editions the importers recorded name the data actually installed.
+    const QString imported =
+        sourcesLines(regs, index, "1.2.3",
+                     {{"lunova100", "Livsmedelsverkets livsmedelsdatabas", "2025-01-15", "x"},
+                      {"lunova100", "Matvaretabellen", "2024", "Matvaretabellen 2024, Mattilsynet"},
+                      {"dabas", "Open Food Facts", "2026-12-01", "Open Food Facts, ODbL"}})
+            .join('\n');
+    EXPECT_TRUE(imported.contains("livsmedelsdatabas version 2025-01-15"));
+    EXPECT_TRUE(imported.contains(
+        "1 norska livsmedel i den nationella tabellen.\n    Utgåva 2024; Matvaretabellen 2024, "
+        "Mattilsynet.\nDanska"));
+    EXPECT_TRUE(imported.contains("Hämtade ur Open Food Facts, ODbL, 2026-12-01.\nEgna"));
 }

@@ -133,7 +133,7 @@ TEST(EditingLock, ComparesTheEntryInCapitals)
             << c.stored.toStdString() << " " << c.entry.value_or("-").toStdString();
         QStringList expected;
         if (c.entry)
-            expected << "Ange KLOSTER lösenord|LÖSENORD";
+            expected << "Ange lösenord|LÖSENORD";
         if (!c.unlocks)
             expected << "Fel lösenord!";
         EXPECT_EQ(prompter.texts(), expected) << c.stored.toStdString();
