@@ -112,8 +112,7 @@ TimeChart DiabetesTools::timeChart(const Totals& totals, const NutrientCatalogue
     if (mSettings.showGlucose)
         chart.glucose = glucoseCurve(mGlucosePoints);
     if (mSettings.showProposals)
-        chart.insulin =
-            insulinProposals(totals, mSlotFactors, mSettings.proposalScale, catalogue);
+        chart.insulin = insulinProposals(totals, mSlotFactors, mSettings.proposalScale, catalogue);
     chart.foodLabels = mSettings.foodLabels;
     chart.glucoseLabels = mSettings.glucoseLabels;
     chart.insulinLabels = mSettings.insulinLabels;

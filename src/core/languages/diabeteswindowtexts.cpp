@@ -34,8 +34,8 @@ void addDiabetesWindowTexts(WindowTextSets& sets)
     sets.add(QStringLiteral("FormKolhkvot"),
              {
                  {windowCaption(), "Kolhydratfaktor", "Kulhydratfaktor"},
-                 {gridCell("StringGrid1", 0, 0), "Klockan", "Klokken"},
-                 {gridCell("StringGrid1", 0, 1), "Kolh.faktor", "Kulh.faktor"},
+                 {gridCell("StringGrid1", 0, 1), "Klockan", "Klokken"},
+                 {gridCell("StringGrid1", 0, 2), "Kolh.faktor", "Kulh.faktor"},
                  {caption("CheckBox1"), "Fyll i underliggande rader automatiskt",
                   "Udfyld underliggende rækker automatisk"},
                  {caption("Label1"), "Täljare:", "Tæller:"},

@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "app/tform1.h"
 #include "base/prompter.h"
+#include "diabetes/diabeteswindows.h"
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
 #include "norms/tformegennorm.h"
@@ -45,6 +46,7 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::make_unique<TFormReceptTab>(session, ask));
     mOthers.push_back(std::make_unique<TFormReceptTab2>(session, ask));
     createAnalysisWindows(session, ask, mMain.get(), mOthers);
+    createDiabetesWindows(session, ask, mMain.get(), mOthers);
     for (const std::unique_ptr<QWidget>& w : mOthers)
         mMain->registerWindow(w.get());
     // A register larger than its search index lists only part of its foods, and a norm file

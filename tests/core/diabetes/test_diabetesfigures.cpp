@@ -33,7 +33,8 @@ Totals totalsOf(const Calculation& calc)
 // A food of `grams` with `carbohydrate` g and `kj` kJ per 100 g, eaten at a quarter-hour slot.
 MealRow timedFood(const QString& code, float grams, float carbohydrate, float kj, int timeSlot)
 {
-    MealRow row = foodRow(code, grams, {{slot::kCarbohydrate, carbohydrate}, {slot::kEnergyKj, kj}});
+    MealRow row =
+        foodRow(code, grams, {{slot::kCarbohydrate, carbohydrate}, {slot::kEnergyKj, kj}});
     row.timeSlot = timeSlot;
     return row;
 }
@@ -46,9 +47,9 @@ TEST(DiabetesFigures, ClockTimesReadTheDigitsAfterThePointAsMinutes)
     {
         const char* text;
         double hours;
-    } cases[] = {{"7.30", 7.5},  {"7,30", 7.5}, {"7:30", 7.5},   {"  12,15", 12.25},
-                 {"7.5", 7.0 + 50.0 / 60.0}, {"9", 9.0}, {"9:00", 9.0}, {"", 0.0},
-                 {"kl 8", 0.0},  {"7,3:0", 0.0}};
+    } cases[] = {
+        {"7.30", 7.5}, {"7,30", 7.5}, {"7:30", 7.5}, {"  12,15", 12.25}, {"7.5", 7.0 + 50.0 / 60.0},
+        {"9", 9.0},    {"9:00", 9.0}, {"", 0.0},     {"kl 8", 0.0},      {"7,3:0", 0.0}};
     for (const auto& c : cases)
         EXPECT_NEAR(readClockHours(QString::fromUtf8(c.text)), c.hours, 1e-5) << c.text;
 }
@@ -57,11 +58,11 @@ TEST(DiabetesFigures, GlucoseRowsBecomePointsOnlyWhenTheirTimeAdvances)
 {
     LogGrid grid;
     grid[0] = {"7.30", "5.5"};
-    grid[1] = {"7.30", "9.9"};  // the same time as the point before: not drawn
-    grid[2] = {"", "9.9"};      // no time: not drawn
-    grid[3] = {"8.00", ""};     // no value: skipped
+    grid[1] = {"7.30", "9.9"}; // the same time as the point before: not drawn
+    grid[2] = {"", "9.9"};     // no time: not drawn
+    grid[3] = {"8.00", ""};    // no value: skipped
     grid[4] = {"9:00", "8.2"};
-    grid[5] = {"9.05", "8.8"};  // 0.083 hour later: not drawn
+    grid[5] = {"9.05", "8.8"};   // 0.083 hour later: not drawn
     grid[24] = {"12,15", "6.0"}; // row 25 is drawn for the current day
     const std::vector<GlucosePoint> points = parseGlucoseLog(grid, QLatin1Char('.'));
     ASSERT_EQ(points.size(), 3u);
@@ -119,7 +120,8 @@ TEST(DiabetesFigures, ProposalsStandAQuarterHourBeforeTheMealScaledDoseHigh)
     EXPECT_EQ(proposals[0].label, "6.0 IE");
 
     // The food bars of carbohydrate: the share of the day's amount in each quarter hour.
-    const std::vector<TimeChartPoint> food = foodBars(calc, totals, kCarbohydrateField, catalogue());
+    const std::vector<TimeChartPoint> food =
+        foodBars(calc, totals, kCarbohydrateField, catalogue());
     ASSERT_EQ(food.size(), 2u);
     EXPECT_DOUBLE_EQ(food[0].x, 2.0);
     EXPECT_NEAR(food[0].y, 25.0, 1e-4);
@@ -139,9 +141,9 @@ TEST(DiabetesFigures, FiveHundredRuleNeedsADailyDoseAboveOne)
         const char* dose;
         QChar point;
         std::optional<QString> shown;
-    } cases[] = {{"500", "60", '.', "8.3"},   {"500", "60", ',', "8,3"},
+    } cases[] = {{"500", "60", '.', "8.3"},       {"500", "60", ',', "8,3"},
                  {"500", "1", '.', std::nullopt}, {"500", "", '.', std::nullopt},
-                 {"450", "1,5", '.', "300.0"}, {"", "40", '.', "0.0"}};
+                 {"450", "1,5", '.', "300.0"},    {"", "40", '.', "0.0"}};
     for (const auto& c : cases)
         EXPECT_EQ(fiveHundredRule(c.numerator, c.dose, c.point), c.shown)
             << c.numerator << "/" << c.dose;
@@ -183,8 +185,8 @@ TEST(DiabetesFigures, CarbohydrateCountingGivesADosePerMealAndDay)
 TEST(DiabetesFigures, DaysAreColouredInACycleOfNine)
 {
     EXPECT_EQ(dayColor(0), chartcolor::kBlue);
-    EXPECT_EQ(dayColor(9), chartcolor::kBlue);  // day 10
-    EXPECT_EQ(dayColor(18), chartcolor::kBlue); // day 19
+    EXPECT_EQ(dayColor(9), chartcolor::kBlue);   // day 10
+    EXPECT_EQ(dayColor(18), chartcolor::kBlue);  // day 19
     EXPECT_EQ(dayColor(20), chartcolor::kGreen); // day 21
     EXPECT_EQ(dayColor(5), chartcolor::kLime);
     EXPECT_EQ(dayColor(8), chartcolor::kBlack);

@@ -118,7 +118,8 @@ TEST_F(DiabetesToolsTest, LogsRatiosAndFactorsSurviveSaveAndOpenInAFreshSession)
 
 TEST_F(DiabetesToolsTest, TheTimeChartShowsGlucoseAndProposalsOnlyWhenSwitchedOn)
 {
-    MealRow row = test::foodRow("a", 60.0f, {{slot::kCarbohydrate, 100.0f}, {slot::kEnergyKj, 1000.0f}});
+    MealRow row =
+        test::foodRow("a", 60.0f, {{slot::kCarbohydrate, 100.0f}, {slot::kEnergyKj, 1000.0f}});
     row.timeSlot = 30;
     mSession->calculation().setRow(0, 0, 1, row);
     mSession->recalculate();
