@@ -10,6 +10,7 @@
 #include "base/scriptedprompter.h"
 #include "calc/barchartview.h"
 #include "calc/mealgridview.h"
+#include "calc/timeslot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -220,13 +221,19 @@ int writeDiabetesScreenshots(velmora::Session& session, TForm1& form, const QStr
 {
     auto* grid = form.findChild<velmora::MealGridView*>("StringGridMaltid");
     auto* list = form.findChild<QListWidget*>("ListBoxLivs");
-    typeIntoCell(grid, 1, 4, QStringLiteral("7.30"));
     form.findChild<QToolButton*>("SpeedButton2")->click();
     settle();
     doubleClickLine(list, std::min(1, list->count() - 1));
     typeIntoCell(grid, 1, 3, QStringLiteral("200"));
-    typeIntoCell(grid, 1, 4, QStringLiteral("12.15"));
-
+    // The meal times, as the time column sets them.
+    velmora::Calculation& calc = session.calculation();
+    for (const auto& [meal, time] : {std::pair{0, "7.30"}, std::pair{1, "12.15"}})
+        for (int r = 1; r <= calc.rowLimit(calc.currentDay(), meal); ++r)
+            if (calc.isRowInUse(calc.currentDay(), meal, r)) {
+                velmora::MealRow& row = calc.editRow(calc.currentDay(), meal, r);
+                row.timeText = QString::fromLatin1(time);
+                row.timeSlot = velmora::readTimeSlot(row.timeText);
+            }
     velmora::DiabetesLogs& logs = session.files().diabetesLogs();
     const int day = session.calculation().currentDay();
     const char* glucose[][2] = {{"7.00", "6.1"},  {"9.30", "9.4"},  {"12.00", "5.8"},

@@ -132,10 +132,14 @@ void TimeChartView::drawLabel(QPainter* painter, const QPointF& at, const QStrin
     const QFontMetrics metrics(painter->font());
     QRectF box(0, 0, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
     box.moveCenter(QPointF(at.x(), at.y() - box.height() / 2 - 4));
-    // A mark above the top of the chart is drawn just inside it.
-    const QRectF plot = mChart->plotArea();
-    if (box.top() < plot.top() - box.height())
-        box.moveTop(plot.top() - box.height());
+    // A mark that would stand outside the chart is drawn just inside it.
+    const QRectF area = mChart->rect();
+    if (box.right() > area.right())
+        box.moveRight(area.right());
+    if (box.left() < area.left())
+        box.moveLeft(area.left());
+    if (box.top() < area.top())
+        box.moveTop(area.top());
     painter->setPen(QColor(160, 160, 120));
     painter->setBrush(QColor(255, 255, 225));
     painter->drawRect(box);
