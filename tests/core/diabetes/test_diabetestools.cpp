@@ -147,4 +147,11 @@ TEST_F(DiabetesToolsTest, TheTimeChartShowsGlucoseAndProposalsOnlyWhenSwitchedOn
     EXPECT_EQ(chart.glucose[0].label, "5.5 mmol");
     ASSERT_EQ(chart.insulin.size(), 1u);
     EXPECT_NEAR(chart.insulin[0].y, 6.0 * 4.0 * 1.1, 1e-4);
+
+    // The label switches hide the marks only: the proposals stay after a recalculation.
+    tools().chartSettings().insulinLabels = false;
+    mSession->recalculate();
+    chart = tools().timeChart(mSession->totals(), mSession->catalogue());
+    EXPECT_FALSE(chart.insulinLabels);
+    EXPECT_EQ(chart.insulin.size(), 1u);
 }
