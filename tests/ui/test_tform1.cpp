@@ -462,7 +462,7 @@ TEST_F(MainWindowTest, MenuItemsShowTheWindowsThatExist)
     }
     // A window that does not exist yet cannot be asked for.
     EXPECT_FALSE(form().menuAction("Kostunderskningar1")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>("Button8")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>("Button8")->isEnabled());
 
     form().menuAction("Mailaberkning1")->trigger();
     EXPECT_TRUE(mPrompter.messages().last().startsWith("För att maila en beräkning"));

@@ -10,6 +10,7 @@
 #include "base/scriptedprompter.h"
 #include "calc/barchartview.h"
 #include "calc/mealgridview.h"
+#include "calc/timeslot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,11 +21,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
-#include <QPushButton>
-#include <QTableView>
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
@@ -89,6 +90,7 @@ void typeIntoCell(velmora::MealGridView* grid, int gridRow, int column, const QS
 int writeRecipeScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
 int writeSurveyScreenshots(TForm1& form, const QString& folder);
 int writeRegisterScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
+int writeDiabetesScreenshots(velmora::Session& session, TForm1& form, const QString& folder);
 
 int writeScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
 {
@@ -209,9 +211,77 @@ int writeScreenshots(velmora::Session& session, TForm1& form, const QString& fol
         if (QAction* a = form.menuAction(QString::fromLatin1(item)); a && a->isEnabled())
             a->trigger();
     settle();
-    const int written = saveScreenshotsOfOpenWindows(folder);
-    return written + writeRecipeScreenshots(session, form, folder) +
-           writeSurveyScreenshots(form, folder) + writeRegisterScreenshots(session, form, folder);
+    // One after the other: each scene starts from what the one before left open.
+    int written = saveScreenshotsOfOpenWindows(folder);
+    written += writeDiabetesScreenshots(session, form, folder);
+    written += writeRecipeScreenshots(session, form, folder);
+    written += writeSurveyScreenshots(form, folder);
+    written += writeRegisterScreenshots(session, form, folder);
+    return written;
+}
+
+// The diabetes windows over a day with breakfast at 7.30 and lunch at 12.15: the time chart
+// with the glucose curve and insulin proposals, the logs, the factors, the carbohydrate counting
+// and the day colours beside the period view.
+int writeDiabetesScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
+{
+    auto* grid = form.findChild<velmora::MealGridView*>("StringGridMaltid");
+    auto* list = form.findChild<QListWidget*>("ListBoxLivs");
+    form.findChild<QToolButton*>("SpeedButton2")->click();
+    settle();
+    doubleClickLine(list, std::min(1, list->count() - 1));
+    typeIntoCell(grid, 1, 3, QStringLiteral("200"));
+    // The meal times, as the time column sets them.
+    velmora::Calculation& calc = session.calculation();
+    for (const auto& [meal, time] : {std::pair{0, "7.30"}, std::pair{1, "12.15"}})
+        for (int r = 1; r <= calc.rowLimit(calc.currentDay(), meal); ++r)
+            if (calc.isRowInUse(calc.currentDay(), meal, r)) {
+                velmora::MealRow& row = calc.editRow(calc.currentDay(), meal, r);
+                row.timeText = QString::fromLatin1(time);
+                row.timeSlot = velmora::readTimeSlot(row.timeText);
+            }
+    velmora::DiabetesLogs& logs = session.files().diabetesLogs();
+    const int day = session.calculation().currentDay();
+    const char* glucose[][2] = {{"7.00", "6.1"},  {"9.30", "9.4"},  {"12.00", "5.8"},
+                                {"14.15", "8.7"}, {"18.00", "6.5"}, {"22.00", "7.2"}};
+    for (int r = 0; r < 6; ++r)
+        logs.glucose[std::size_t(day)][std::size_t(r)] = {QString::fromLatin1(glucose[r][0]),
+                                                          QString::fromLatin1(glucose[r][1])};
+    logs.insulin[std::size_t(day)][0] = {QStringLiteral("7.15"), QStringLiteral("4")};
+    logs.insulin[std::size_t(day)][1] = {QStringLiteral("12.00"), QStringLiteral("6")};
+    for (int h = 0; h < 24; ++h)
+        logs.carbohydrateFactors[std::size_t(h)] =
+            h < 11 ? QStringLiteral("8") : QStringLiteral("12");
+    logs.carbohydrateRatios[0] = QStringLiteral("8");
+    logs.carbohydrateRatios[1] = QStringLiteral("12");
+    logs.carbohydrateRatios[9] = QStringLiteral("10");
+    session.diabetes().loadGrids(day);
+    session.recalculate();
+
+    form.findChild<QAbstractButton*>("Button8")->click();
+    settle();
+    QWidget* dygn = form.registeredWindow(QStringLiteral("FormDygn"));
+    int written = 0;
+    if (!dygn)
+        return written;
+    for (const char* box : {"CheckBoxBlodsocker", "CheckBoxInsulin"})
+        if (auto* b = dygn->findChild<QAbstractButton*>(QString::fromLatin1(box)))
+            b->click();
+    if (auto* b = dygn->findChild<QAbstractButton*>(QStringLiteral("ButtonInsulin")))
+        b->click();
+    form.findChild<QAbstractButton*>("ButtonInsulin")->click();
+    form.findChild<QToolButton*>("SpeedButton11")->click();
+    settle();
+    for (const char* name : {"FormDygn", "FormGlukos", "FormInsulin", "FormKolhkvot",
+                             "FormKolhydratrakning", "FormDagFarger"})
+        if (QWidget* w = form.registeredWindow(QString::fromLatin1(name))) {
+            written += saveScreenshot(w, folder) ? 1 : 0;
+            w->hide();
+        }
+    form.grab().save(QDir(folder).filePath("Form1-days.png"));
+    form.findChild<QToolButton*>("SpeedButton9")->click();
+    settle();
+    return written;
 }
 
 // The cookbook with a general recipe loaded and saved among the own recipes, its nutrient

@@ -39,6 +39,10 @@ Session::Session(QObject* parent)
 {
     mCaption = mNorm.title();
     registerNormSideFiles(mNormCalculators, mFiles.normSideFiles());
+    // Only the current day's logs are in the grids: a save takes them into the day's log first,
+    // and an open puts the current day's log into them.
+    mFiles.hooks().storeDiabetesGrids = [this] { mDiabetes.storeGrids(mCalculation.currentDay()); };
+    mFiles.hooks().diabetesLoaded = [this] { mDiabetes.loadGrids(mCalculation.currentDay()); };
 }
 
 Session::~Session() = default;
@@ -217,6 +221,7 @@ void Session::clearCalculation()
 {
     mCalculationFileName.clear();
     mCalculation.resetForNew(mMealTexts.longNames[0]);
+    mDiabetes.clearGrids();
     if (!mStartingUp)
         Q_EMIT calculationCleared();
     mCaption = mNorm.title();
@@ -224,6 +229,7 @@ void Session::clearCalculation()
 
 void Session::selectDay(int day)
 {
+    mDiabetes.changeDay(mCalculation.currentDay(), Calculation::clampDay(day));
     mCalculation.setCurrentDay(day);
     recalculate();
 }

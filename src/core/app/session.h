@@ -6,6 +6,7 @@
 #include "calc/figuregrids.h"
 #include "calc/mealtexts.h"
 #include "calc/totals.h"
+#include "diabetes/diabetestools.h"
 #include "files/calculationfiles.h"
 #include "files/mealclipboard.h"
 #include "files/recentlists.h"
@@ -158,6 +159,10 @@ public:
     // The "Arkiv" operations on calculation files, with the info text and diabetes logs saved
     // beside the calculation.
     CalculationFiles& files() { return mFiles; }
+    // The glucose and insulin grids of the current day, the time chart and the carbohydrate
+    // factors and ratios.
+    DiabetesTools& diabetes() { return mDiabetes; }
+    const DiabetesTools& diabetes() const { return mDiabetes; }
 
     // --- Lists and clipboard ---
 
@@ -347,6 +352,7 @@ private:
 
     // Last: it installs itself as the save command and listens to this session.
     CalculationFiles mFiles{*this};
+    DiabetesTools mDiabetes{mFiles.diabetesLogs(), mCalculation};
 };
 
 } // namespace velmora

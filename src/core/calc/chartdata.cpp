@@ -18,6 +18,7 @@ constexpr std::array<ChartColor, 9> kSeriesCycle = {
     chartcolor::kFuchsia, chartcolor::kPurple, chartcolor::kLightGreen,
     chartcolor::kSilver,  chartcolor::kAqua,   chartcolor::kDarkPurple};
 
+// The meal buttons of scope "Dag" and the days of scope "Dagar" share one table.
 constexpr std::array<ChartColor, 9> kMealButtonColors = {
     chartcolor::kBlue,    chartcolor::kRed,    chartcolor::kGreen,
     chartcolor::kFuchsia, chartcolor::kPurple, chartcolor::kLime,
@@ -176,6 +177,7 @@ void fillPeriod(BarChartData& data, const ChartView& view, const ChartSources& s
         if (!calc.isDayIncluded(d))
             continue;
         BarSeriesData& series = addSeries(data, d, barCount);
+        series.color = dayColor(d);
         for (int i = 0; i < barCount; ++i) {
             const int s = slotOfField(fields[i]);
             series.values[std::size_t(i)] =
@@ -305,6 +307,12 @@ ChartColor barSeriesColor(int seriesIndex)
 {
     const int n = int(kSeriesCycle.size());
     return kSeriesCycle[std::size_t(((seriesIndex % n) + n) % n)];
+}
+
+ChartColor dayColor(int day)
+{
+    const int n = int(kMealButtonColors.size());
+    return kMealButtonColors[std::size_t(((day % n) + n) % n)];
 }
 
 std::optional<ChartColor> mealButtonCaptionColor(ChartScope scope, int meal)

@@ -195,6 +195,10 @@ struct ChartRefresh
 // The colour of a bar series 0..99 (Series1..Series100): a cycle of nine starting with blue.
 ChartColor barSeriesColor(int seriesIndex);
 
+// The colour of a day 0..20 in the period view and the day colour list: a cycle of nine, so
+// days 1, 10 and 19 share blue.
+ChartColor dayColor(int day);
+
 // The caption colour of a meal button 0..8: coloured like its bars in scope "Dag", otherwise
 // none (the window's text colour).
 std::optional<ChartColor> mealButtonCaptionColor(ChartScope scope, int meal);

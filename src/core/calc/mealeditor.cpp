@@ -553,6 +553,8 @@ ReplaceAllOutcome MealEditor::replaceAll(const std::optional<FoodLine>& line, Pr
     }
     mOpen(fileName, prompter);
     calc.setCurrentDay(day);
+    // The open filled the glucose and insulin grids from the first day's logs.
+    mSession.diabetes().loadGrids(day);
     calc.setCurrentRow(row);
     calc.setModified(true);
     mSession.selectMeal(meal);

@@ -11,7 +11,7 @@ void addDiabetesWindowTexts(WindowTextSets& sets)
     sets.add(QStringLiteral("FormDagFarger"),
              {
                  {windowCaption(), "Dagarnas färger", "Dagenes farver"},
-                 {gridCell("StringGrid1", 0, 0), "DAG-FÄRG", "DAG-FARVE"},
+                 {gridCell("StringGrid1", 0, 1), "DAG-FÄRG", "DAG-FARVE"},
                  {caption("RadioGroup1"), "Visa", "Vis"},
                  {items("RadioGroup1"),
                   "Hela dagen\nFrukost\nLunch\nMiddag\nMm1\nMm2\nMm3\nMm4\nMm5\nMm6",
@@ -34,8 +34,8 @@ void addDiabetesWindowTexts(WindowTextSets& sets)
     sets.add(QStringLiteral("FormKolhkvot"),
              {
                  {windowCaption(), "Kolhydratfaktor", "Kulhydratfaktor"},
-                 {gridCell("StringGrid1", 0, 0), "Klockan", "Klokken"},
-                 {gridCell("StringGrid1", 0, 1), "Kolh.faktor", "Kulh.faktor"},
+                 {gridCell("StringGrid1", 0, 1), "Klockan", "Klokken"},
+                 {gridCell("StringGrid1", 0, 2), "Kolh.faktor", "Kulh.faktor"},
                  {caption("CheckBox1"), "Fyll i underliggande rader automatiskt",
                   "Udfyld underliggende rækker automatisk"},
                  {caption("Label1"), "Täljare:", "Tæller:"},

@@ -10,6 +10,7 @@
 #include "app/tforminfotext.h"
 #include "app/tformsprak.h"
 #include "base/prompter.h"
+#include "diabetes/diabeteswindows.h"
 #include "norms/tformaktiv.h"
 #include "norms/tformaktskapa.h"
 #include "norms/tformegennorm.h"
@@ -90,6 +91,7 @@ ProgramWindows::ProgramWindows(velmora::Session& session, velmora::Prompter* pro
     mOthers.push_back(std::move(compilation));
     mOthers.push_back(std::make_unique<TFormReceptTab2>(session, ask));
     createAnalysisWindows(session, ask, mMain.get(), mOthers);
+    createDiabetesWindows(session, ask, mMain.get(), mOthers);
     mOthers.push_back(std::make_unique<TFormSnabbSok>());
     mOthers.push_back(std::make_unique<TFormTab>(session, ask));
     mOthers.push_back(std::make_unique<TformForluster>());

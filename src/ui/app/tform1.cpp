@@ -1233,7 +1233,17 @@ void TForm1::chartViewChanged()
 void TForm1::scopeClicked(int scope)
 {
     mSession.chartView().setScope(static_cast<ChartScope>(scope));
+    // The day colours stand beside the period view only.
+    if (static_cast<ChartScope>(scope) != ChartScope::Period)
+        if (QWidget* colours = registeredWindow(QStringLiteral("FormDagFarger")))
+            colours->hide();
     mSession.recalculate();
+    if (static_cast<ChartScope>(scope) == ChartScope::Period)
+        if (QWidget* colours = registeredWindow(QStringLiteral("FormDagFarger"))) {
+            // Shown without taking the focus from the main window's controls.
+            colours->show();
+            colours->raise();
+        }
 }
 
 // --- food list ---

@@ -158,6 +158,17 @@ void BarChartView::setBarData(const BarChartData& data)
         if (k >= 0 && k < kBarSeriesCount)
             mSeriesEntry[std::size_t(k)] = int(i);
     }
+    // The period view colours its series by day, the other views by series number.
+    for (int k = 0; k < kBarSeriesCount; ++k) {
+        const int entry = mSeriesEntry[std::size_t(k)];
+        const QColor color =
+            toQColor(entry >= 0 ? mData.series[std::size_t(entry)].color : barSeriesColor(k));
+        QBarSet* set = mSets[std::size_t(k)];
+        if (set->color() != color) {
+            set->setColor(color);
+            set->setBorderColor(color);
+        }
+    }
     setTitle(mData.title);
     setAxisMaximum(mData.axisMaximum);
     // Without its numbers the axis keeps their room: hidden labels would let the plot run to
