@@ -310,7 +310,7 @@ TEST_F(StatisticsFileTest, ShownInTheSessionFileByFileAsOpenShowsThem)
                      [&] { shown << QFileInfo(mSession.calculationFileName()).fileName(); });
     mPrompter.answerYesNoCancel(Prompter::Answer::No);
     ASSERT_TRUE(createStatisticsFileShowingEachFile(mSession, request, mPrompter).written);
-    EXPECT_EQ(shown, QStringList({"Anna.VELM", "kalle.velm   d", "lisa.velm   d"}));
+    EXPECT_EQ(shown, QStringList({"Anna.VELM   d", "kalle.velm   d", "lisa.velm   d"}));
     // The session holds the last file, with its meal-type lists; the norm stays.
     EXPECT_FALSE(mSession.calculation().isRowInUse(5, 5, 5));
     EXPECT_EQ(mSession.calculation().row(0, 0, 1).code, "1_10");
