@@ -7,6 +7,7 @@
 #include "reports/statisticsfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -200,3 +201,33 @@ BENCHMARK(BM_StatisticsDaySums1000Files)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(3);
+
+// The same week of 300 rows saved and opened in turn: the counters give the time of each and
+// how many saves one opening costs (open_to_save).
+static void BM_OpenToSaveRatio300Rows(benchmark::State& state)
+{
+    FileBench bench;
+    if (!bench.ok) {
+        state.SkipWithError("no bundled tables");
+        return;
+    }
+    fillTypical(bench.session.calculation(), bench.codes);
+    double saveNs = 0.0;
+    double openNs = 0.0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        const bool saved = bench.save(QStringLiteral("ratio.velm"));
+        saveNs += double(clock.nsecsElapsed());
+        clock.start();
+        const bool opened = bench.open(QStringLiteral("ratio.velm"));
+        openNs += double(clock.nsecsElapsed());
+        if (!saved || !opened)
+            state.SkipWithError("save or open failed");
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["save_ms"] = saveNs / n / 1e6;
+    state.counters["open_ms"] = openNs / n / 1e6;
+    state.counters["open_to_save"] = saveNs > 0.0 ? openNs / saveNs : 0.0;
+}
+BENCHMARK(BM_OpenToSaveRatio300Rows)->Unit(benchmark::kMillisecond)->Repetitions(3);

@@ -16,6 +16,8 @@
 #include "windowhelpers.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -23,8 +25,11 @@
 #include <QPieSlice>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
 
 using namespace velmora;
 
@@ -301,10 +306,55 @@ TEST_F(AnalysisWindowTest, FoodValuesFromTheFoodListMenu)
               mSession.registers().findFood(mSession.foodSearch().list().codeAt(0))->name);
     test::screenshot(values, "FormVisaNv");
 
+    // Labels and values stay apart ("Energi kca253" ran together).
+    const QStringList lines = listLines(left);
+    const QString energy = lines.filter(QRegularExpression("^Energi")).value(0);
+    EXPECT_TRUE(QRegularExpression("^Energi\\s+\\d+ k(J|cal)$").match(energy).hasMatch())
+        << energy.toStdString();
+
     // With "Stäng detta fönster automatiskt" a click on the food list hides the window.
     clickButton(test::in<QCheckBox>(values, "CheckBoxStang"));
     QTest::mouseClick(foodList()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_FALSE(values->isVisible());
+
+    // From the keyboard, the menu key opens the same menu on the chosen line.
+    foodList()->setCurrentRow(3);
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QApplication::sendEvent(foodList(), &key);
+    auto* menu = form().findChild<QMenu*>("PopupMenu1");
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    form().menuAction("Visanringenper100g1")->trigger();
+    EXPECT_TRUE(values->isVisible());
+    EXPECT_EQ(left->item(0)->text(),
+              mSession.registers().findFood(mSession.foodSearch().list().codeAt(3))->name);
+}
+
+TEST_F(AnalysisWindowTest, FigureTitlesAndTheTopListSourceFollowTheLanguage)
+{
+    QWidget* figures = openFromButton("ButtonVisaSiffror", "Formsiffror");
+    ASSERT_NE(figures, nullptr);
+    QWidget* top = test::showFromMenu(form(), "Nringstoppen1", "FormToppen");
+    ASSERT_NE(top, nullptr);
+    auto* grid1 = test::in<StringGrid>(figures, "StringGrid1");
+    auto* source = test::in<QLabel>(top, "Label2");
+    struct Case
+    {
+        const char* item;
+        const char* percentTitle;
+        bool sourceShown;
+    };
+    for (const Case& c : {Case{"Danska1", "% af RDI", false}, Case{"Svenska1", "% av RDI", true},
+                          Case{"Norska1", "% av RDI", true}}) {
+        form().menuAction(c.item)->trigger();
+        // The next recalculation keeps the titles of the language in force.
+        typeInCell(1, kGramsColumn, "160");
+        QApplication::processEvents();
+        EXPECT_EQ(grid1->cell(0, 4), "RDI") << c.item;
+        EXPECT_EQ(grid1->cell(0, 5), c.percentTitle) << c.item;
+        EXPECT_EQ(source->isVisibleTo(top), c.sourceShown) << c.item;
+    }
+    EXPECT_FALSE(source->text().isEmpty());
 }
 
 TEST_F(AnalysisWindowTest, StatisticsWindowWritesWhatTheStatisticsCoreWrites)
@@ -322,7 +372,11 @@ TEST_F(AnalysisWindowTest, StatisticsWindowWritesWhatTheStatisticsCoreWrites)
     ASSERT_NE(window, nullptr);
     window->setCurrentFolder(folder);
     EXPECT_EQ(listLines(test::in<QListWidget>(w, "ListBox1")), QStringList({"a.velm", "b.velm"}));
+    // The typed calculation is not saved: New asks first, and No lets the files take its place.
+    mPrompter.answerYesNoCancel(Prompter::Answer::No);
     test::in<QPushButton>(w, "Button2")->click();
+    EXPECT_TRUE(form().windowTitle().startsWith(folder + "/b.velm"))
+        << form().windowTitle().toStdString();
     auto* done = test::in<QLineEdit>(w, "EditKlart");
     EXPECT_TRUE(done->isVisible());
     EXPECT_EQ(done->text(), "Statistics for 2 files are stored in the file STATISTIK.SKV");
@@ -342,4 +396,68 @@ TEST_F(AnalysisWindowTest, StatisticsWindowWritesWhatTheStatisticsCoreWrites)
     w->hide();
     EXPECT_TRUE(done->isHidden());
     EXPECT_FALSE(form().registeredWindow("formnvval")->isVisible());
+}
+
+TEST_F(AnalysisWindowTest, StatisticsOverAThousandFilesShowEachFileAndCancelKeepsTheEarlierFile)
+{
+    const QString folder = mDir.filePath("tusen");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    auto calc = std::make_unique<Calculation>();
+    calc->setRow(0, 0, 1, row(1));
+    for (int i = 0; i < 1000; ++i) {
+        calc->editRow(0, 0, 1).grams = float(10 + i);
+        ASSERT_TRUE(writeBytes(folder + QStringLiteral("/p%1.velm").arg(i, 4, 10, QChar('0')),
+                               calculationFileBytes(*calc, DiabetesLogs(), "d")));
+    }
+    ASSERT_TRUE(writeBytes(folder + "/statistik.skv", "gammal\r\n"));
+
+    QWidget* w = test::showFromMenu(form(), "Utskrifttillstatistikfil1", "FormStatistik");
+    auto* window = qobject_cast<TFormStatistik*>(w);
+    ASSERT_NE(window, nullptr);
+    window->setCurrentFolder(folder);
+    // The calculation typed in the fixture is not saved: New's question comes first.
+    mPrompter.answerYesNoCancel(Prompter::Answer::No);
+
+    // A timer of the event loop watches the run: it fires only while the window stays
+    // responsive, reads the progress and the main window, and cancels at the 50th file.
+    QStringList labels;
+    QString captionAtCancel;
+    int maximum = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* progress = w->findChild<QProgressDialog*>("ProgressStatistik");
+        if (!progress || !progress->isVisible())
+            return;
+        maximum = progress->maximum();
+        if (labels.isEmpty() || labels.last() != progress->labelText())
+            labels << progress->labelText();
+        if (progress->value() >= 50 && captionAtCancel.isEmpty()) {
+            captionAtCancel = form().windowTitle();
+            progress->cancel();
+        }
+    });
+    watch.start();
+    test::in<QPushButton>(w, "Button2")->click();
+    watch.stop();
+
+    EXPECT_EQ(maximum, 1000);
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_TRUE(labels.first().startsWith("Läser fil ")) << labels.first().toStdString();
+    // The count went on while the timer watched, up to the file where Cancel came.
+    EXPECT_GE(labels.size(), 3);
+    const int lastShown =
+        QRegularExpression("^Läser fil (\\d+) av 1000$").match(labels.last()).captured(1).toInt();
+    EXPECT_GE(lastShown, 51);
+    EXPECT_LT(lastShown, 60);
+    // The main window showed each file as it was read; Cancel stopped the reading at once.
+    const QRegularExpressionMatch shown =
+        QRegularExpression("p(\\d{4})\\.velm").match(captionAtCancel);
+    ASSERT_TRUE(shown.hasMatch()) << captionAtCancel.toStdString();
+    EXPECT_GE(shown.captured(1).toInt(), 49);
+    EXPECT_EQ(form().windowTitle(), captionAtCancel);
+    EXPECT_EQ(mSession.calculation().row(0, 0, 1).grams, float(10 + shown.captured(1).toInt()));
+    // Cancelled: nothing written, no completion text.
+    EXPECT_EQ(readBytes(folder + "/statistik.skv").value_or(""), "gammal\r\n");
+    EXPECT_TRUE(test::in<QLineEdit>(w, "EditKlart")->isHidden());
 }

@@ -19,7 +19,9 @@ QString FoodValuePanels::showFood(const QString& code, const FoodRegisters& regi
     NutrientValues per100g{};
     for (int s = 0; s < kNutrientCount; ++s)
         per100g[std::size_t(s)] = float(food->nutrients[std::size_t(s)]);
-    FoodValuePanel shown{foodValueLines(*food, catalogue, selection, options.allNutrients),
+    // The values stand in a column of their own: a label cut to ten characters ran into its
+    // value ("Energi kca253").
+    FoodValuePanel shown{foodValueTable(*food, catalogue, selection, options.allNutrients),
                          foodEnergyPie(QString(), per100g, alcoholFactor, texts)};
     if (options.lockLeft) {
         mRight = std::move(shown);

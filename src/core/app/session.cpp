@@ -55,6 +55,10 @@ QString Session::workingFile(const QString& name) const
 
 bool Session::start(const QString& workingDirectory, QString* fatalMessage)
 {
+    const auto step = [this](const char* name) {
+        if (mStartupTimer)
+            mStartupTimer->mark(QString::fromLatin1(name));
+    };
     mWorkingDirectory = workingDirectory;
     mStartingUp = true;
     const AppSettings app = AppSettings::load(workingFile(appSettingsFileName()));
@@ -66,6 +70,7 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     mMealTexts.breakfastButton = mCountry.breakfastButtonName;
     mMealTexts.longNames[0] = mCountry.breakfastLongName;
     mLanguageState.applyCountry(mCountry);
+    step("working files");
 
     NutrientCatalogueLoad catalogue =
         NutrientCatalogue::fromFile(workingFile(nutrientNameFileName()));
@@ -76,12 +81,15 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     }
     mRecentLists.load(workingDirectory);
     mCatalogue = catalogue.catalogue;
+    step("catalogue and lists");
     // The program does not go on with a half-opened set of registers.
     if (!openRegisters(fatalMessage))
         return false;
+    step("registers");
     // The registers are open, so what the index cannot read is at worst missing from the
     // search; the foods stay reachable by code.
     buildFoodIndex();
+    step("food index");
     mAlcoholFactor = kAlcoholEnergy;
     mRefreshFigures = true;
     mRefreshPerKg = false;
@@ -91,13 +99,17 @@ bool Session::start(const QString& workingDirectory, QString* fatalMessage)
     mCalculationFileName.clear();
     mCalculation.resetForNew(mMealTexts.longNames[0]);
     mCaption = mNorm.title();
+    step("new calculation");
 
     mSelection.loadFromFile(selectionFilePath(mCalculationDirectory, workingDirectory));
     if (openNormTable())
         loadStartNorm();
+    step("selection and norm");
     loadSettings();
     mNormStartProblems = mNormCalculators.start();
+    step("settings and norm tools");
     mQtTexts.install(mLanguageNumber);
+    step("language");
     mStartingUp = false;
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/workingfiles.h"
+#include "base/steptimer.h"
 #include "calc/calculation.h"
 #include "calc/chartdata.h"
 #include "calc/figuregrids.h"
@@ -56,6 +57,9 @@ public:
     // recalculation. Returns false, with the message to show before the program ends, when the
     // nutrient catalogue or a register cannot be read.
     bool start(const QString& workingDirectory, QString* fatalMessage = nullptr);
+
+    // Marks each step of start() on this timer while it is set (nullptr: none).
+    void setStartupTimer(StepTimer* timer) { mStartupTimer = timer; }
 
     // The working directory (where the working files and tables are).
     const QString& workingDirectory() const { return mWorkingDirectory; }
@@ -307,6 +311,7 @@ private:
     QString mWorkingDirectory;
     QString mCalculationDirectory = QStringLiteral(".");
     bool mStartingUp = false;
+    StepTimer* mStartupTimer = nullptr;
     CountryFeatures mCountry;
 
     NutrientCatalogue mCatalogue;

@@ -83,8 +83,12 @@ void Calculation::undo()
 
 void Calculation::clearRows()
 {
-    for (MealRow& r : mRows)
-        r.clearForNew();
+    // Rows above a meal's limit are empty already: New costs the rows in use, not all 37 800.
+    for (int m = 0; m < kDayCount * kMealCount; ++m) {
+        const auto first = mRows.begin() + qsizetype(m) * kRowsPerMeal;
+        std::for_each(first, first + mRowLimit[std::size_t(m)] + 1,
+                      [](MealRow& r) { r.clearForNew(); });
+    }
     mRowLimit.fill(0);
 }
 

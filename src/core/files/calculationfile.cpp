@@ -168,6 +168,7 @@ private:
             walk.next();
         QStringList codes;
         QSet<QString> seen;
+        seen.reserve(512);
         while (!walk.atEnd() && seen.size() < kCodesPerCalculation) {
             const QStringView line = walk.next();
             if (line.startsWith(QLatin1Char('*')))

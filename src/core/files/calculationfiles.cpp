@@ -119,16 +119,20 @@ bool CalculationFiles::open(Prompter& prompter)
 
     // The rows are read into a calculation of their own first: a file that is no calculation
     // at all must not cost the user the one that is open, nor its norm.
-    // Codes are looked up afresh for every open: the registers may have been edited since.
-    mLookup.setRegisters(&mSession.registers());
-    const auto read = std::make_unique<Calculation>();
+    // The foods found by earlier opens are kept while no register has changed since.
+    if (mLookup.registers() != &mSession.registers())
+        mLookup.setRegisters(&mSession.registers());
+    mLookup.forgetFoodsIfRegistersChanged();
+    if (!mScratch)
+        mScratch = std::make_unique<Calculation>();
+    Calculation* read = mScratch.get();
+    read->clearRows();
     read->setDaySplit(mSession.calculation().isDaySplit());
     DiabetesLogs logs = mDiabetesLogs;
     logs.clearLogs();
     CalculationFileReading reading;
     if (const auto bytes = readBoundedFile(file, kMaxCalculationFileBytes))
         reading = readCalculationFile(*bytes, mLookup, *read, logs);
-    mLookup.forgetFoods();
     if (!reading.recognised) {
         prompter.inform(calcfiletext::cannotOpenCalculation());
         return false;
@@ -189,6 +193,31 @@ void CalculationFiles::noteFileUsed(const QString& file)
     mSession.recentLists().recentFiles().note(file);
     if (mHooks.fileUsed)
         mHooks.fileUsed(file);
+}
+
+void CalculationFiles::showReadFile(const QString& file, const Calculation& read,
+                                    const DiabetesLogs& logs, const CalculationFileReading& reading)
+{
+    mSession.clearCalculation();
+    Calculation& calc = mSession.calculation();
+    calc.setDaySplit(read.isDaySplit());
+    for (int d = 0; d < kDayCount; ++d)
+        for (int m = 0; m < kMealCount; ++m)
+            for (int r = 1; r <= read.rowLimit(d, m); ++r)
+                if (read.isRowInUse(d, m, r))
+                    calc.setRow(d, m, r, read.row(d, m, r));
+    // The glucose and insulin grids show the file's logs; the ratios and factors stay.
+    mDiabetesLogs.glucose = logs.glucose;
+    mDiabetesLogs.insulin = logs.insulin;
+    if (reading.layout == CalculationFileLayout::Earlier || !reading.ok)
+        mSession.setCalculationFileName(file);
+    else
+        mSession.setCalculationFileName(file + QStringLiteral("   ") + reading.dateText);
+    mSession.recalculate();
+    if (mHooks.diabetesLoaded)
+        mHooks.diabetesLoaded();
+    calc.setCurrentColumn(4);
+    finishOpen();
 }
 
 void CalculationFiles::finishOpen()

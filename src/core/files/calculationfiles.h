@@ -8,9 +8,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace velmora {
 
+class Calculation;
+struct CalculationFileReading;
 class Prompter;
 class Session;
 
@@ -80,6 +83,14 @@ public:
     bool saveHelperCopy(const QString& fileName, Prompter& prompter);
     bool openHelperCopy(const QString& fileName, Prompter& prompter);
 
+    // Shows a calculation file that the statistics run has read (`read`, `logs`) as Open shows
+    // one: the rows take the place of the calculation's, the current file name and caption
+    // name the file, then the recalculation, the glucose and insulin grids, column 4 of the
+    // meal grid and the meal-type food lists. The norm, its side files, the info text and the
+    // list of earlier calculations stay as they are; nothing is asked.
+    void showReadFile(const QString& file, const Calculation& read, const DiabetesLogs& logs,
+                      const CalculationFileReading& reading);
+
     // "Radera beräkningar": asks for a calculation again and again until cancelled, deleting
     // each chosen one with its info text, norm file and the activity, own-energy and
     // Harris-Benedict side files.
@@ -121,6 +132,9 @@ private:
     NormSideFiles mSideFiles;
     CalculationFileHooks mHooks;
     CalculationFoodLookup mLookup;
+    // The calculation a file is read into before it takes the open one's place; made once,
+    // since a calculation is 37 800 rows.
+    std::unique_ptr<Calculation> mScratch;
     QString mDateText;
     bool mHelperCopy = false;
 };

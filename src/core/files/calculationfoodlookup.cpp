@@ -72,6 +72,7 @@ public:
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         db.setDatabaseName(QUrl::fromLocalFile(filePath).toString(QUrl::FullyEncoded));
         mOpen = db.open();
+        mVersion = dataVersion();
     }
 
     ~Source()
@@ -82,6 +83,16 @@ public:
 
     const QString& path() const { return mPath; }
     bool isOpen() const { return mOpen; }
+
+    // Whether another connection has written to the register since the connection opened or
+    // since the last call. SQLite changes the data version of a connection exactly then.
+    bool changedSinceLastCheck()
+    {
+        const qint64 version = dataVersion();
+        const bool changed = version != mVersion;
+        mVersion = version;
+        return changed;
+    }
 
     // The foods whose code is one of `codes`.
     std::vector<FoodRecord> foods(const QStringList& codes)
@@ -135,10 +146,20 @@ public:
     }
 
 private:
+    qint64 dataVersion() const
+    {
+        if (!mOpen)
+            return -1;
+        QSqlQuery q(QSqlDatabase::database(mConnection, false));
+        return q.exec(QStringLiteral("PRAGMA data_version")) && q.next() ? q.value(0).toLongLong()
+                                                                         : -1;
+    }
+
     QString mName;
     QString mPath;
     QString mConnection;
     bool mOpen = false;
+    qint64 mVersion = -1;
 };
 
 CalculationFoodLookup::CalculationFoodLookup(const FoodRegisters* registers) : mRegisters(registers)
@@ -151,6 +172,25 @@ void CalculationFoodLookup::setRegisters(const FoodRegisters* registers)
 {
     mRegisters = registers;
     forgetFoods();
+}
+
+void CalculationFoodLookup::forgetFoodsIfRegistersChanged()
+{
+    bool changed = false;
+    const auto& names = registerNames();
+    for (size_t i = 0; i < mSources.size(); ++i) {
+        Source* s = mSources[i].get();
+        if (!s)
+            continue;
+        // Every source is asked, so that each one's version is up to date afterwards.
+        if (s->isOpen() && s->changedSinceLastCheck())
+            changed = true;
+        const Table* table = mRegisters ? mRegisters->table(names[i]) : nullptr;
+        if (!table || s->path() != table->filePath())
+            changed = true;
+    }
+    if (changed)
+        forgetFoods();
 }
 
 void CalculationFoodLookup::forgetFoods()

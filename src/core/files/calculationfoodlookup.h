@@ -17,7 +17,8 @@ namespace velmora {
 // A calculation names hundreds of foods, and one query per code costs far more than the rows it
 // returns, so the reader first hands over every code of the file (prefetch) and the look-up asks
 // each register for all of them at once, on read-only connections of its own to the registers'
-// files. Every answer is kept until forgetFoods().
+// files. Every answer is kept in memory until forgetFoods(), or until
+// forgetFoodsIfRegistersChanged() finds that a register has changed.
 class CalculationFoodLookup
 {
 public:
@@ -32,6 +33,15 @@ public:
 
     // Forgets the foods and article numbers found so far (the registers may have changed).
     void forgetFoods();
+
+    // Forgets them only when a register has been written to since they were found (by any
+    // other connection: a register window, an import, another program) or has been opened
+    // from another file, so that opening calculations again and again finds known foods in
+    // memory.
+    void forgetFoodsIfRegistersChanged();
+
+    // The registers looked in.
+    const FoodRegisters* registers() const { return mRegisters; }
 
     // Looks up all these article numbers at once, so that codeForArticleNumber() answers them
     // from memory.

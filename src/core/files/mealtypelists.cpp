@@ -34,11 +34,16 @@ MealTypeFoodLists rebuildMealTypeFoodLists(const Calculation& calculation)
         }
     // The pairs are sorted together, in the order of the program's sorted lists: sorting the
     // key lines on their own could part a name from its key where one name begins another.
+    // Each name's collation key is made once instead of at every comparison.
     for (MealTypeFoodList& list : lists) {
+        std::vector<ListOrderKey> sortKeys;
+        sortKeys.reserve(std::size_t(list.names.size()));
+        for (const QString& name : std::as_const(list.names))
+            sortKeys.emplace_back(name);
         std::vector<qsizetype> order(list.names.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            return compareListItems(list.names[a], list.names[b]) < 0;
+            return sortKeys[std::size_t(a)].compare(sortKeys[std::size_t(b)]) < 0;
         });
         MealTypeFoodList sorted;
         for (qsizetype i : order) {

@@ -1,5 +1,6 @@
 #include "files/recentlists.h"
 
+#include "base/sortedlist.h"
 #include "base/textfile.h"
 
 #include <QDir>
@@ -161,10 +162,22 @@ bool RecentLists::removeFavourite(int index, FoodListMode listMode)
 
 void RecentLists::replaceMealKindFoods(int kind, const QStringList& names, const QStringList& keys)
 {
-    SortedFoodList& list = mMealKindFoods[std::clamp(kind, 0, kMealKindCount - 1)];
-    list.clear();
-    for (qsizetype i = 0; i < names.size(); ++i)
-        list.insert(names.at(i), keys.value(i));
+    // The rebuilt lists come sorted and without repeats: taken as they are, since inserting
+    // them one by one costs a search of the whole list per name.
+    bool inOrder = true;
+    for (qsizetype i = 1; i < names.size() && inOrder; ++i)
+        inOrder = compareListItems(names.at(i - 1), names.at(i)) < 0;
+    if (!inOrder) {
+        SortedFoodList& list = mMealKindFoods[std::clamp(kind, 0, kMealKindCount - 1)];
+        list.clear();
+        for (qsizetype i = 0; i < names.size(); ++i)
+            list.insert(names.at(i), keys.value(i));
+        return;
+    }
+    QStringList keyLines = keys.mid(0, names.size());
+    while (keyLines.size() < names.size())
+        keyLines << QString();
+    mMealKindFoods[std::clamp(kind, 0, kMealKindCount - 1)].assignSorted(names, keyLines);
 }
 
 } // namespace velmora

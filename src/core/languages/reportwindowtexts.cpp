@@ -101,6 +101,9 @@ void addAnalysisWindows(WindowTextSets& sets)
                   "Levnedsmiddeltabellen pr. 100g\nLevnedsmiddeltabellen pr. portion\n"
                   "Egne fødevarer pr. 100g\nFabrikanter pr. 100g\nDABAS pr. 100g"},
                  {caption("ButtonUtskrift"), "Utskrift", "Udskrift"},
+                 // The source of the national table; the Danish set hides the label.
+                 {caption("Label2"), "Källa: Livsmedelsverkets livsmedelsdatabas 2022-05-24",
+                  "Kilde: Livsmedelsverkets livsmedelsdatabas 2022-05-24"},
              });
     // The figures grid's first header cells name the selected row, meal and day at every
     // refresh; only the two norm columns have fixed titles.

@@ -35,6 +35,14 @@ public:
     // range) or the name is already there.
     int insertFoodLine(const FoodList& list, int index);
 
+    // Replaces every pair by pairs already in the list's order, each name once (as the meal-type
+    // lists are rebuilt), without sorting them again.
+    void assignSorted(const QStringList& names, const QStringList& keys)
+    {
+        mNames = names;
+        mKeys = keys;
+    }
+
     // Removes pair i; nothing for an index out of range.
     void removeAt(int i);
 

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSaveFile>
 #include <algorithm>
 #include <memory>
 
@@ -58,13 +59,58 @@ struct SourceEntry
     double amount = 0.0;
 };
 
-// Collects the lines of statistik.skv, file by file.
+// statistik.skv as it is written: Windows-1252 lines with CR LF into a temporary file beside it,
+// in blocks, which replaces the file only at commit().
+class StatisticsWriter
+{
+public:
+    explicit StatisticsWriter(const QString& path) : mFile(path) {}
+
+    bool open() { return mFile.open(QIODevice::WriteOnly); }
+
+    StatisticsWriter& operator<<(const QString& line)
+    {
+        mBlock += toWindows1252(line);
+        mBlock += "\r\n";
+        if (mBlock.size() >= kBlockBytes)
+            flush();
+        return *this;
+    }
+
+    // Writes what is left and replaces statistik.skv; false when any write failed.
+    bool commit()
+    {
+        flush();
+        if (!mOk) {
+            mFile.cancelWriting();
+            return false;
+        }
+        return commitWhole(mFile);
+    }
+
+private:
+    static constexpr qsizetype kBlockBytes = 1 << 16;
+
+    void flush()
+    {
+        if (mOk && !mBlock.isEmpty() && mFile.write(mBlock) != mBlock.size())
+            mOk = false;
+        mBlock.clear();
+    }
+
+    QSaveFile mFile;
+    QByteArray mBlock;
+    bool mOk = true;
+};
+
+// Produces the lines of statistik.skv, file by file.
 class StatisticsLines
 {
 public:
     StatisticsLines(const Session& session, const StatisticsRequest& request, bool mealSumsOnly,
-                    bool summaryOnly, const QString& folderText, const QString& dateText)
-        : mType(request.type), mMealSumsOnly(mealSumsOnly), mSummaryOnly(summaryOnly),
+                    bool summaryOnly, const QString& folderText, const QString& dateText,
+                    StatisticsWriter& out)
+        : mLines(out), mType(request.type), mMealSumsOnly(mealSumsOnly), mSummaryOnly(summaryOnly),
           mColumns(session.nutrientColumns()), mTexts(session.mealTexts()), mFolderText(folderText),
           mDateText(dateText)
     {
@@ -104,14 +150,13 @@ public:
         mFileCount = number + 1;
     }
 
-    // Every line of the file, once all files have been added.
-    QStringList finish()
+    // The lines that follow the last file.
+    void finish()
     {
         if (mFileCount == 0)
             header();
         if (mType == StatisticsType::Sources && mSummaryOnly)
             sourceLines(QString());
-        return mLines;
     }
 
 private:
@@ -281,6 +326,7 @@ private:
             mLines << prefix + line;
     }
 
+    StatisticsWriter& mLines;
     StatisticsType mType;
     bool mMealSumsOnly;
     bool mSummaryOnly;
@@ -294,7 +340,6 @@ private:
     std::vector<SourceEntry> mSources;
     QHash<QString, int> mSourceIndex;
     int mFileCount = 0;
-    QStringList mLines;
 };
 
 // Empties the rows the previous file filled. Only the reader writes into the run's calculation
@@ -350,13 +395,26 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
         summaryOnly = prompter.askYesNo(stattext::summaryOnlyQuestion());
     prompter.inform(stattext::startNote());
 
+    if (request.starting && !request.starting()) {
+        result.stopped = true;
+        return result;
+    }
+
     const QDir folder(request.folder);
     const QStringList files = calculationFilesInFolder(request.folder);
     result.fileCount = int(files.size());
     result.filePath = folder.absoluteFilePath(statisticsFileName());
+    const auto cannotSave = [&] {
+        prompter.inform(QStringLiteral("Kan ej spara ") +
+                        QDir::toNativeSeparators(result.filePath));
+        return result;
+    };
+    StatisticsWriter out(result.filePath);
+    if (!out.open())
+        return cannotSave();
     StatisticsLines lines(session, request, mealSumsOnly, summaryOnly,
                           QDir::toNativeSeparators(folder.absolutePath()),
-                          request.dateText.isEmpty() ? currentDateText() : request.dateText);
+                          request.dateText.isEmpty() ? currentDateText() : request.dateText, out);
 
     // The run reads into a calculation of its own: the user's calculation stays open, and the
     // registers' answers are kept for the whole run, since the files name the same foods.
@@ -371,6 +429,7 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
         }
         clearReadRows(*calc);
         calc->setDaySplit(true);
+        logs.clearLogs();
         CalculationFileReading reading;
         if (const auto bytes = readBoundedFile(folder.filePath(files[i]), kMaxCalculationFileBytes))
             reading = readCalculationFile(*bytes, lookup, *calc, logs);
@@ -390,16 +449,28 @@ StatisticsResult createStatisticsFile(const Session& session, const StatisticsRe
             continue;
         computeTotals(*calc, session.norm().values(), session.alcoholFactor(), totals);
         lines.addFile(result.includedCount++, files[i], *calc, totals);
+        if (request.fileRead)
+            request.fileRead(folder.filePath(files[i]), *calc, logs, reading);
     }
 
-    if (!writeTextLines(result.filePath, lines.finish())) {
-        prompter.inform(QStringLiteral("Kan ej spara ") +
-                        QDir::toNativeSeparators(result.filePath));
-        return result;
-    }
+    lines.finish();
+    if (!out.commit())
+        return cannotSave();
     result.written = true;
     result.completionText = stattext::completion(result.includedCount);
     return result;
+}
+
+StatisticsResult createStatisticsFileShowingEachFile(Session& session, StatisticsRequest request,
+                                                     Prompter& prompter)
+{
+    // New asks to save a changed calculation before the first file takes its place.
+    request.starting = [&session, &prompter] { return session.askToSaveChanges(prompter); };
+    request.fileRead = [&session](const QString& path, const Calculation& calculation,
+                                  const DiabetesLogs& logs, const CalculationFileReading& reading) {
+        session.files().showReadFile(path, calculation, logs, reading);
+    };
+    return createStatisticsFile(session, request, prompter);
 }
 
 } // namespace velmora

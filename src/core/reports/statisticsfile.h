@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+class Calculation;
+struct CalculationFileReading;
+struct DiabetesLogs;
 class NutrientCatalogue;
 class Prompter;
 class Session;
@@ -87,6 +90,15 @@ struct StatisticsRequest
     // the folder; returning false cancels the run: nothing is written, so an earlier
     // statistik.skv stays as it was. Not set: the run goes through.
     std::function<bool(int done, int total)> progress;
+    // Called once after the start note, before the first file is read; returning false ends
+    // the run before anything is read or written (the user kept a calculation that is not
+    // saved). Not set: the run goes on.
+    std::function<bool()> starting;
+    // Called after each file that is a calculation has been read, with its full path, the rows
+    // and logs read and how the reading went, so that the program can show it as Open does.
+    std::function<void(const QString& path, const Calculation& calculation,
+                       const DiabetesLogs& logs, const CalculationFileReading& reading)>
+        fileRead;
 };
 
 // How a statistics run ended.
@@ -113,10 +125,23 @@ struct StatisticsResult
 // "Enbart sammanställning?"), shows the start note, reads every calculation file of the folder
 // in turn and writes statistik.skv there. The columns are the session's selected nutrients.
 // Each file is read into a calculation of the run's own with the session's registers and
-// recalculated against the session's norm, so the session's calculation, norm and files stay as
-// they were. A file that cannot be read, or is cut short, asks "Kan inte läsa filen: ..."; No
-// ends the run without writing anything, Yes counts what was read of it.
+// recalculated against the session's norm; the request's fileRead hook may hand it on. A file
+// that cannot be read, or is cut short, asks "Kan inte läsa filen: ..."; No ends the run
+// without writing anything, Yes counts what was read of it.
+//
+// The lines go to a temporary file beside statistik.skv as each file is read, so memory stays
+// the same for any number of calculations; statistik.skv is replaced only when the run ends
+// well. A run that is cancelled, stopped or fails to write leaves an earlier statistik.skv as
+// it was (a failed write shows "Kan ej spara " and the path).
 StatisticsResult createStatisticsFile(const Session& session, const StatisticsRequest& request,
                                       Prompter& prompter);
+
+// The same run as the statistics window makes it: New's question before the first file (Cancel
+// ends the run), and each file read taking the place of the session's calculation as Open
+// shows one (file name and caption, recalculation, glucose and insulin grids, meal-type food
+// lists), without touching the norm, the side files, the info text or the recent files. After
+// the run the session holds the last file read.
+StatisticsResult createStatisticsFileShowingEachFile(Session& session, StatisticsRequest request,
+                                                     Prompter& prompter);
 
 } // namespace velmora

@@ -15,6 +15,7 @@ TFormsiffror::TFormsiffror(velmora::Session& session, velmora::Prompter& prompte
     mStringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     makeDisplayGrid(mStringGrid1);
     applyDesignTexts();
+    keepNormTitles();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(mStringGrid1);
     layout->addStretch(1);
@@ -29,8 +30,23 @@ void TFormsiffror::showEvent(QShowEvent* event)
     AnalysisWindow::showEvent(event);
 }
 
+void TFormsiffror::applyLanguage(const velmora::LanguageSwitch& change)
+{
+    AnalysisWindow::applyLanguage(change);
+    keepNormTitles();
+}
+
+void TFormsiffror::keepNormTitles()
+{
+    mNormTitle = mStringGrid1->cell(0, 4);
+    mPercentTitle = mStringGrid1->cell(0, 5);
+}
+
 void TFormsiffror::refresh()
 {
-    if (mSession.refreshesFigures())
-        showGridRows(mStringGrid1, mSession.figuresGrid(), 0);
+    if (!mSession.refreshesFigures())
+        return;
+    showGridRows(mStringGrid1, mSession.figuresGrid(), 0);
+    mStringGrid1->setCell(0, 4, mNormTitle);
+    mStringGrid1->setCell(0, 5, mPercentTitle);
 }

@@ -15,10 +15,18 @@ public:
     // The grid `StringGrid1`.
     StringGrid* grid() const { return mStringGrid1; }
 
+    void applyLanguage(const velmora::LanguageSwitch& change) override;
+
 protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void keepNormTitles();
+
     StringGrid* mStringGrid1;
+    // The titles of the norm columns in the language in force: every refresh writes the header
+    // row anew.
+    QString mNormTitle;
+    QString mPercentTitle;
 };

@@ -19,7 +19,7 @@ TFormToppen::TFormToppen(velmora::Session& session, velmora::Prompter& prompter)
     : AnalysisWindow(QStringLiteral("FormToppen"), session, prompter, nullptr),
       mListBox1(new QListWidget(this)), mRadioGroup1(new RadioGroup(this)),
       mLabelRubrik(new QLabel(this)), mListBox2(new QListWidget(this)),
-      mButtonUtskrift(new QPushButton(this))
+      mButtonUtskrift(new QPushButton(this)), mLabel2(new QLabel(this))
 {
     mListBox1->setObjectName(QStringLiteral("ListBox1"));
     mListBox1->setFixedWidth(150);
@@ -38,6 +38,7 @@ TFormToppen::TFormToppen(velmora::Session& session, velmora::Prompter& prompter)
     fixed.setPointSize(9);
     mListBox2->setFont(fixed);
     mButtonUtskrift->setObjectName(QStringLiteral("ButtonUtskrift"));
+    mLabel2->setObjectName(QStringLiteral("Label2"));
     applyDesignTexts();
 
     auto* left = new QVBoxLayout;
@@ -47,6 +48,7 @@ TFormToppen::TFormToppen(velmora::Session& session, velmora::Prompter& prompter)
     auto* right = new QVBoxLayout;
     right->addWidget(mLabelRubrik);
     right->addWidget(mListBox2, 1);
+    right->addWidget(mLabel2);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right, 1);

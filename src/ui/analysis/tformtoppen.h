@@ -38,4 +38,6 @@ private:
     QLabel* mLabelRubrik;
     QListWidget* mListBox2;
     QPushButton* mButtonUtskrift;
+    // The source of the national table; hidden in Danish.
+    QLabel* mLabel2;
 };

@@ -1445,13 +1445,19 @@ void TForm1::openFoodContextMenu(const QPoint& pos)
     // The menu opens below the last line too, for the choice of expired articles; the items for
     // one food then have no food to act on.
     const QListWidgetItem* item = mFoodList->itemAt(pos);
-    mContextFoodIndex = item ? mFoodList->row(item) : -1;
+    openFoodContextMenuFor(item ? mFoodList->row(item) : -1,
+                           mFoodList->viewport()->mapToGlobal(pos));
+}
+
+void TForm1::openFoodContextMenuFor(int index, const QPoint& globalPos)
+{
+    mContextFoodIndex = index;
     for (QAction* action : mPopupMenu->actions())
         if (action != mExpiredChoice)
-            action->setEnabled(item != nullptr);
+            action->setEnabled(index >= 0);
     menuAction(QStringLiteral("tabort"))
         ->setVisible(RecentLists::offersFavouriteRemoval(mSession.foodSearch().mode()));
-    mPopupMenu->popup(mFoodList->viewport()->mapToGlobal(pos));
+    mPopupMenu->popup(globalPos);
 }
 
 // --- meal grid ---
@@ -1742,6 +1748,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
             focusSearchBox();
             return true;
         }
+    } else if (watched == mFoodList && event->type() == QEvent::ContextMenu &&
+               static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        // The menu key (or Shift+F10) opens the food list's menu on the chosen line, so that
+        // the food values and the other items are at hand without the mouse.
+        const QListWidgetItem* item = mFoodList->currentItem();
+        const QRect rect = item ? mFoodList->visualItemRect(item) : QRect();
+        openFoodContextMenuFor(
+            item ? mFoodList->row(item) : -1,
+            mFoodList->viewport()->mapToGlobal(item ? rect.bottomLeft() : QPoint(0, 0)));
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -120,6 +120,8 @@ private:
     void repeatKeywordSearch();
     void showFoodListPairs(const QStringList& names, const QStringList& keys, int mode);
     void openFoodContextMenu(const QPoint& pos);
+    // Opens the food list's menu for list line `index` (-1: no line) at a screen position.
+    void openFoodContextMenuFor(int index, const QPoint& globalPos);
 
     // --- meal grid ---
     void mealButtonClicked(int meal);

@@ -6,6 +6,7 @@
 #include <QGraphicsLayout>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <algorithm>
 
 namespace velmora {
 
@@ -76,10 +77,18 @@ void EnergyPieView::setPieData(const PieData& data)
         slice->setLabelFont(mLabelFont);
         mSeries->append(slice);
     }
+    double total = 0.0;
+    for (const PieSlice& s : data.slices)
+        total += std::max(0.0, double(s.value));
     const QList<QPieSlice*> slices = mSeries->slices();
+    int small = 0;
     for (int i = 0; i < wanted; ++i) {
         const PieSlice& s = data.slices[std::size_t(i)];
         QPieSlice* slice = slices[i];
+        // The labels of thin slices stand close together: longer arms, alternating in length,
+        // keep them off each other and off the pie.
+        const bool thin = total > 0.0 && double(s.value) / total < 0.08;
+        slice->setLabelArmLengthFactor(thin ? (small++ % 2 == 0 ? 0.3 : 0.55) : 0.1);
         if (slice->value() != s.value)
             slice->setValue(s.value);
         if (slice->label() != s.mark)

@@ -135,13 +135,15 @@ void TFormStatistik::Button2Click()
     progress.setAutoClose(false);
     request.progress = [&progress](int done, int total) {
         progress.setMaximum(std::max(1, total));
-        progress.setValue(done);
+        // The text first: a modal dialog's setValue() lets events through.
         progress.setLabelText(QStringLiteral("Läser fil %1 av %2").arg(done + 1).arg(total));
+        progress.setValue(done);
+        // The main window shows each file as it is read, and Cancel must stay within reach.
         QApplication::processEvents();
         return !progress.wasCanceled();
     };
     const velmora::StatisticsResult result =
-        velmora::createStatisticsFile(mSession, request, mPrompter);
+        velmora::createStatisticsFileShowingEachFile(mSession, request, mPrompter);
     progress.close();
     if (!result.written)
         return;

@@ -121,7 +121,7 @@ TEST_F(AnalysisRegisterTest, FoodValuesMoveRightUnlessTheLeftIsLocked)
                                texts);
     };
     EXPECT_EQ(show("1_10"), "");
-    EXPECT_EQ(panels.left().lines, QStringList({"Rågbröd", "", "Protein g 8.0"}));
+    EXPECT_EQ(panels.left().lines, QStringList({"Rågbröd", "", "Protein  8.0 g"}));
     EXPECT_EQ(panels.left().pie.slices.size(), 3u);
     EXPECT_TRUE(panels.right().lines.isEmpty());
 

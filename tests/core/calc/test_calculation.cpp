@@ -29,6 +29,11 @@ TEST(Calculation, NewClearsEveryRowButKeepsUnitsWasteExtraAndTimeSlot)
     row.pricePerKg = 40;
     calc.setRow(20, 8, 199, row);
     calc.setRow(0, 0, 1, row);
+    // Rows moved by insert, delete and undo are cleared too.
+    calc.setRow(2, 4, 5, row);
+    calc.insertRow(2, 4, 5);
+    calc.deleteRow(2, 4, 1);
+    calc.undo();
     calc.setCurrentDay(5);
     calc.setCurrentMeal(3);
     calc.setModified(true);

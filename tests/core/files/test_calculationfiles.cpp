@@ -8,6 +8,7 @@
 #include "files/normfile.h"
 #include "filesfixture.h"
 #include "fullfilesystem.h"
+#include "nutrients/table.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -218,6 +219,30 @@ TEST_F(CalculationFilesTest, ReplaceAllReadsTheRowsAgainAndKeepsTheUsersFile)
     EXPECT_EQ(mSession.recentLists().mealKindFoods(0).names(), QStringList({"Mjölk"}));
     EXPECT_EQ(mSession.recentLists().mealKindFoods(3).names(),
               QStringList({"Mjölk", "Proteinbar"}));
+}
+
+TEST_F(CalculationFilesTest, OpeningAgainReadsWhatTheRegistersHoldNow)
+{
+    calc().setRow(0, 0, 1, test::foodRow("1_10", 100.0f));
+    calc().setRow(0, 0, 2, test::foodRow("F1", 100.0f));
+    mPrompter.answerFile(calcPath("kalle.velm"));
+    ASSERT_TRUE(files().save(mPrompter));
+    ASSERT_TRUE(files().openFrom(calcPath("kalle.velm"), mPrompter));
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 1).nutrients[4], 8.0f);
+
+    // The foods of the first opening are kept, but not past a change to a register.
+    Table* national = mSession.registers().table(kNationalRegister);
+    ASSERT_TRUE(national->findKey("1_10"));
+    ASSERT_TRUE(national->edit());
+    ASSERT_TRUE(national->setField(18, 9.5)); // field number 19, protein
+    ASSERT_TRUE(national->post());
+    ASSERT_TRUE(files().openFrom(calcPath("kalle.velm"), mPrompter));
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 1).nutrients[4], 9.5f);
+    EXPECT_EQ(calc().row(0, 0, 2).name, "Proteinbar");
+    // Opened again with nothing changed, the rows are the same; New left no row behind.
+    ASSERT_TRUE(files().openFrom(calcPath("kalle.velm"), mPrompter));
+    EXPECT_FLOAT_EQ(calc().row(0, 0, 1).nutrients[4], 9.5f);
+    EXPECT_FALSE(calc().isRowInUse(0, 0, 3));
 }
 
 TEST_F(CalculationFilesTest, NormSideFilesAreReadInTheirPlaceInTheOpening)

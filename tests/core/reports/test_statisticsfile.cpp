@@ -7,6 +7,7 @@
 #include "reports/statisticsfile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -285,6 +286,59 @@ TEST_F(StatisticsFileTest, TheSessionKeepsItsCalculationAndNorm)
     EXPECT_EQ(mSession.norm().kind(), "egennorm");
     EXPECT_EQ(mSession.norm().values(), norm);
     EXPECT_EQ(mPrompter.unanswered(), 0);
+}
+
+TEST_F(StatisticsFileTest, ShownInTheSessionFileByFileAsOpenShowsThem)
+{
+    const QString dir = threeCalculations();
+    mSession.calculation().setRow(5, 5, 5, test::foodRow("egen", 10.0f));
+    mSession.calculation().setModified(true);
+    mSession.norm().setKind("egennorm");
+    StatisticsRequest request;
+    request.folder = dir;
+
+    // Cancel to New's question keeps the calculation, and nothing is read or written.
+    mPrompter.answerYesNoCancel(Prompter::Answer::Cancel);
+    const StatisticsResult cancelled =
+        createStatisticsFileShowingEachFile(mSession, request, mPrompter);
+    EXPECT_FALSE(cancelled.written);
+    EXPECT_EQ(mSession.calculation().row(5, 5, 5).code, "egen");
+    EXPECT_FALSE(QFile::exists(dir + "/statistik.skv"));
+
+    QStringList shown;
+    QObject::connect(&mSession, &Session::recalculated, &mSession,
+                     [&] { shown << QFileInfo(mSession.calculationFileName()).fileName(); });
+    mPrompter.answerYesNoCancel(Prompter::Answer::No);
+    ASSERT_TRUE(createStatisticsFileShowingEachFile(mSession, request, mPrompter).written);
+    EXPECT_EQ(shown, QStringList({"Anna.VELM   d", "kalle.velm   d", "lisa.velm   d"}));
+    // The session holds the last file, with its meal-type lists; the norm stays.
+    EXPECT_FALSE(mSession.calculation().isRowInUse(5, 5, 5));
+    EXPECT_EQ(mSession.calculation().row(0, 0, 1).code, "1_10");
+    EXPECT_FALSE(mSession.calculation().isModified());
+    EXPECT_EQ(mSession.recentLists().mealKindFoods(0).names(),
+              QStringList({"Notis: x", mSession.calculation().row(0, 0, 1).name}));
+    EXPECT_EQ(mSession.norm().kind(), "egennorm");
+    // The file is the one the run without the session writes.
+    const QByteArray written = readBytes(dir + "/statistik.skv").value_or("");
+    ASSERT_TRUE(createStatisticsFile(mSession, request, mPrompter).written);
+    EXPECT_EQ(readBytes(dir + "/statistik.skv").value_or("-"), written);
+}
+
+TEST_F(StatisticsFileTest, AFileThatCannotBeWrittenIsReported)
+{
+    // A folder where statistik.skv cannot be replaced, whatever the user's rights: a directory
+    // has its name.
+    const QString blocked = folder("blockerad");
+    ASSERT_TRUE(QDir().mkpath(blocked + "/statistik.skv"));
+    writeCalculation(blocked + "/a.velm", {{0, 0, "1_10", 100}});
+    const StatisticsResult failed = run(blocked, StatisticsType::DaySums);
+    EXPECT_FALSE(failed.written);
+    EXPECT_TRUE(failed.completionText.isEmpty());
+    EXPECT_EQ(mPrompter.texts().last(),
+              "Kan ej spara " + QDir::toNativeSeparators(blocked + "/statistik.skv"));
+    EXPECT_TRUE(QFileInfo(blocked + "/statistik.skv").isDir());
+    // No temporary file is left beside it.
+    EXPECT_EQ(QDir(blocked).entryList(QDir::Files), QStringList({"a.velm"}));
 }
 
 TEST_F(StatisticsFileTest, EmptyFolderGivesTheHeaderOnly)
