@@ -395,6 +395,13 @@ int writeSurveyScreenshots(TForm1& form, const QString& folder)
     int written = saveScreenshot(registration, folder) ? 1 : 0;
     if (compilation)
         written += saveScreenshot(compilation, folder) ? 1 : 0;
+    // Closed again, so that the main window's food choice goes to the meal grid once more.
+    if (compilation)
+        compilation->hide();
+    registration->hide();
+    return written;
+}
+
 // The register windows, the single-food editor and the standard weights of a food of the list,
 // the advice text editor, the calculation notes, the sources and the help window.
 int writeRegisterScreenshots(velmora::Session& session, TForm1& form, const QString& folder)
