@@ -76,6 +76,7 @@ TEST(AtomicWrites, EveryWriterInTheSourcesIsAKnownAtomicOne)
         QStringLiteral("print/reportrenderer.cpp"),          // PDF through QSaveFile
         QStringLiteral("core/survey/surveycompilation.cpp"), // XLSX made aside, then writeBytes()
         QStringLiteral("core/app/userworkspace.cpp"),        // QSaveFile, finished by commitWhole()
+        QStringLiteral("core/reports/statisticsfile.cpp"),   // QSaveFile in blocks, commitWhole()
     };
     static const QRegularExpression opensForWriting(QStringLiteral(
         R"(QIODevice::(WriteOnly|Append|ReadWrite)|\bfopen\s*\(|\bofstream\b|workbook_new\s*\()"));
