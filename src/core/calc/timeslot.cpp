@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-int readTimeSlot(const QString& text)
+QString clockTimeAsNumberText(const QString& text)
 {
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == QLatin1Char(' '))
@@ -18,7 +18,12 @@ int readTimeSlot(const QString& text)
         separator = rest.indexOf(QLatin1Char(':'));
     if (separator >= 0)
         rest[separator] = QLatin1Char('.');
+    return rest;
+}
 
+int readTimeSlot(const QString& text)
+{
+    const QString rest = clockTimeAsNumberText(text);
     bool ok = false;
     const double value = QLocale::c().toDouble(rest, &ok);
     // A clock time is never negative; reading one as a time would give a slot before the

@@ -2,6 +2,7 @@
 
 #include "base/numbers.h"
 #include "calc/calculation.h"
+#include "calc/timeslot.h"
 #include "calc/totals.h"
 #include "nutrients/nutrientcatalogue.h"
 
@@ -49,16 +50,7 @@ QChar systemDecimalPoint()
 
 double readClockHours(const QString& text)
 {
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == QLatin1Char(' '))
-        ++start;
-    QString rest = text.mid(start);
-    qsizetype separator = rest.indexOf(QLatin1Char(','));
-    if (separator < 0)
-        separator = rest.indexOf(QLatin1Char(':'));
-    if (separator >= 0)
-        rest[separator] = QLatin1Char('.');
-    const double x = readNumber(rest);
+    const double x = readNumber(clockTimeAsNumberText(text));
     const double whole = std::trunc(x);
     return whole + (x - whole) * 100.0 / 60.0;
 }
