@@ -319,7 +319,7 @@ TEST_F(AnalysisWindowTest, FoodValuesFromTheFoodListMenu)
 
     // From the keyboard, the menu key opens the same menu on the chosen line.
     foodList()->setCurrentRow(3);
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), QPoint(0, 0));
     QApplication::sendEvent(foodList(), &key);
     auto* menu = form().findChild<QMenu*>("PopupMenu1");
     EXPECT_TRUE(menu->isVisible());

@@ -114,7 +114,8 @@ TEST_F(SurveyWindowTest, RegistersTwoPersonsFromTheFoodChoiceAndCompilesThem)
 
     // The weights list of a row.
     const QRect cell = mGrid->visualRect(mGrid->model()->index(0, 0));
-    QContextMenuEvent right(QContextMenuEvent::Mouse, cell.center());
+    QContextMenuEvent right(QContextMenuEvent::Mouse, cell.center(),
+                            mGrid->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(mGrid->viewport(), &right);
     auto* weights = in<QListWidget>(mRegistration, "ListBoxVikter");
     EXPECT_TRUE(weights->isVisible());
