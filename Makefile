@@ -43,14 +43,16 @@ test-sanitize: deps
 	    ctest --output-on-failure -j$(JOBS)
 
 # Every fuzz target (clang's libFuzzer, with both sanitizers) for FUZZ_SECONDS each, or for
-# FUZZ_RUNS executions each when that is set. New inputs gather in $(FUZZ_BUILD)/corpus.
+# FUZZ_RUNS executions each when that is set; FUZZ_TARGETS names some of them ("normfile
+# recentlists"). New inputs gather in $(FUZZ_BUILD)/corpus.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_RUNS ?=
+FUZZ_TARGETS ?=
 fuzz: deps
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz-targets
-	bash scripts/run-fuzz $(FUZZ_BUILD) "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)"
+	bash scripts/run-fuzz $(FUZZ_BUILD) "$(FUZZ_SECONDS)" "$(FUZZ_RUNS)" "$(FUZZ_TARGETS)"
 
 bench: build
 	$(BUILD)/bin/velmora-bench

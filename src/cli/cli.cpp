@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "app/session.h"
 #include "app/userworkspace.h"
 #include "app/workingfiles.h"
 
@@ -67,6 +68,15 @@ QString gStartDirectory;
 QString startDirectory()
 {
     return gStartDirectory.isEmpty() ? QDir::currentPath() : gStartDirectory;
+}
+
+bool startSession(Session& session, Io& io)
+{
+    QString message;
+    if (session.start(QDir::currentPath(), &message))
+        return true;
+    io.err << "velmora-cli: " << message << "\n";
+    return false;
 }
 
 bool readIndex(const QString& text, int low, int high, int* value)

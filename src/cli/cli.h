@@ -5,6 +5,10 @@
 #include <QTextStream>
 #include <vector>
 
+namespace velmora {
+class Session;
+}
+
 namespace velmora::cli {
 
 // Exit statuses of velmora-cli.
@@ -59,6 +63,10 @@ bool readIndex(const QString& text, int low, int high, int* value);
 // The directory velmora-cli was started in, before the working directory became current;
 // paths given on the command line are relative to it.
 QString startDirectory();
+
+// Starts the session on the working directory; when that fails, writes why to the error stream
+// and returns false (the command then ends with kExitDataError).
+bool startSession(Session& session, Io& io);
 
 // The "show" command: the values per 100 g of one food.
 int runShow(const QStringList& args, Io& io);

@@ -153,11 +153,8 @@ int runReport(const QStringList& args, Io& io)
     }
 
     Session session;
-    QString message;
-    if (!session.start(QDir::currentPath(), &message)) {
-        io.err << "velmora-cli: " << message << "\n";
+    if (!startSession(session, io))
         return kExitDataError;
-    }
     ReportMessages messages(io);
     if (!session.files().openFrom(inputPath, messages)) {
         io.err << "velmora-cli: beräkningen " << QDir::toNativeSeparators(inputPath)

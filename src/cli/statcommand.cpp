@@ -146,11 +146,8 @@ int runStat(const QStringList& args, Io& io)
     }
 
     Session session;
-    QString message;
-    if (!session.start(QDir::currentPath(), &message)) {
-        io.err << "velmora-cli: " << message << "\n";
+    if (!startSession(session, io))
         return kExitDataError;
-    }
     if (!selectionFile.isEmpty()) {
         const QString path = start.absoluteFilePath(selectionFile);
         if (!QFileInfo(path).isFile()) {

@@ -1,8 +1,10 @@
-// The small settings files of the working directory: velmora.para, velmora.ini, the country,
-// calculation directory and password files. The first byte picks the reader.
+// The small files of the working directory: velmora.para, velmora.ini, the country, calculation
+// directory and password files, and the advice texts of info.txt. The first byte picks the
+// reader.
 
 #include "fuzzinput.h"
 
+#include "app/advicetexts.h"
 #include "app/workingfiles.h"
 #include "base/appsettings.h"
 #include "norms/settings.h"
@@ -14,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const QByteArray bytes = fuzz::bytesOf(data + 1, size - 1);
-    switch (data[0] % 4) {
+    switch (data[0] % 5) {
     case 0: {
         Settings settings;
         settings.load(fuzz::writeInputFile(Settings::fileName(), bytes));
@@ -27,9 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         readCountryCode(fuzz::writeInputFile(QStringLiteral("land.txt"), bytes));
         readCalculationDirectory(fuzz::writeInputFile(QStringLiteral("katalog.txt"), bytes));
         break;
-    default:
+    case 3:
         readEditingPassword(fuzz::writeInputFile(QStringLiteral("losenord.txt"), bytes),
                             QStringLiteral("x"));
+        break;
+    default:
+        AdviceTexts::fromFile(fuzz::writeInputFile(adviceTextFileName(), bytes));
         break;
     }
     return 0;

@@ -165,6 +165,11 @@ struct BrokenCase
     const char* message;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os)
+{
+    *os << c.fixture << ": \"" << c.to << '"';
+}
+
 class BrokenInput : public WorkingDir, public ::testing::WithParamInterface<BrokenCase>
 {
 };

@@ -29,6 +29,11 @@ struct NormKindCase
     const char* typed;
 };
 
+void PrintTo(const NormKindCase& c, std::ostream* os)
+{
+    *os << c.kind;
+}
+
 void click(QWidget* window, const char* button)
 {
     auto* b = in<QPushButton>(window, button);

@@ -44,6 +44,11 @@ struct CountryCase
     bool boxesShown;
 };
 
+void PrintTo(const CountryCase& c, std::ostream* os)
+{
+    *os << "country " << c.code;
+}
+
 class StartUpByCountry : public MainWindowTest, public ::testing::WithParamInterface<CountryCase>
 {
 };

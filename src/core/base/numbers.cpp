@@ -1,5 +1,7 @@
 #include "base/numbers.h"
 
+#include "base/plaindecimal.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -10,15 +12,19 @@ bool tryReadNumber(const QString& text, float* value)
     qsizetype start = 0;
     while (start < text.size() && text.at(start) == QLatin1Char(' '))
         ++start;
-    QString rest = text.mid(start);
-    const qsizetype comma = rest.indexOf(QLatin1Char(','));
-    if (comma >= 0)
-        rest[comma] = QLatin1Char('.');
+    qsizetype end = text.size();
     // Trailing blanks are tolerated, as when a number is read back from a padded column.
-    while (!rest.isEmpty() && rest.back() == QLatin1Char(' '))
-        rest.chop(1);
-    bool ok = false;
-    const double d = QLocale::c().toDouble(rest, &ok);
+    while (end > start && text.at(end - 1) == QLatin1Char(' '))
+        --end;
+    double d = 0.0;
+    bool ok = readPlainDecimal(QStringView(text).mid(start, end - start), true, &d);
+    if (!ok) {
+        QString rest = text.mid(start, end - start);
+        const qsizetype comma = rest.indexOf(QLatin1Char(','));
+        if (comma >= 0)
+            rest[comma] = QLatin1Char('.');
+        d = QLocale::c().toDouble(rest, &ok);
+    }
     if (!ok || !std::isfinite(d) || std::fabs(d) > 3.4e38) {
         *value = 0.0f;
         return false;

@@ -1,5 +1,6 @@
 #include "calc/timeslot.h"
 
+#include "base/plaindecimal.h"
 #include "calc/mealrow.h"
 
 #include <QLocale>
@@ -25,7 +26,7 @@ int readTimeSlot(const QString& text)
 {
     const QString rest = clockTimeAsNumberText(text);
     bool ok = false;
-    const double value = QLocale::c().toDouble(rest, &ok);
+    const double value = readCNumber(rest, &ok);
     // A clock time is never negative; reading one as a time would give a slot before the
     // first quarter hour, outside the time-of-day table.
     if (!ok || !std::isfinite(value) || value < 0.0)

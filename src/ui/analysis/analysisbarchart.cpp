@@ -1,6 +1,7 @@
 #include "analysis/analysisbarchart.h"
 
 #include "calc/chartcolors.h"
+#include "calc/ownchart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -39,7 +40,7 @@ AnalysisBarChart::AnalysisBarChart(const QString& objectName, QWidget* parent)
     QFont titleFont = mChart->titleFont();
     titleFont.setBold(true);
     mChart->setTitleFont(titleFont);
-    mView->setChart(mChart);
+    setOwnChart(mView, mChart);
     connect(mChart, &QGraphicsWidget::geometryChanged, this, &AnalysisBarChart::placePlotArea);
 
     mSeries = new QHorizontalStackedBarSeries(mChart);

@@ -1,6 +1,7 @@
 #include "calc/barchartview.h"
 
 #include "calc/chartcolors.h"
+#include "calc/ownchart.h"
 #include "languages/sharedtexts.h"
 
 #include <QBarCategoryAxis>
@@ -63,7 +64,7 @@ BarChartView::BarChartView(QWidget* parent) : QChartView(parent)
     titleFont.setBold(true);
     mChart->setTitleFont(titleFont);
     mChart->setTitle(SharedTexts::initial().barTitleStart);
-    setChart(mChart);
+    setOwnChart(this, mChart);
 
     mSeries = new QHorizontalStackedBarSeries(mChart);
     mSeries->setName(QStringLiteral("ChartStapelSeries"));

@@ -1,6 +1,7 @@
 #include "calc/energypieview.h"
 
 #include "calc/chartcolors.h"
+#include "calc/ownchart.h"
 #include "languages/sharedtexts.h"
 
 #include <QGraphicsLayout>
@@ -35,7 +36,7 @@ EnergyPieView::EnergyPieView(const QString& objectName, const QString& seriesNam
     titleFont.setBold(true);
     mChart->setTitleFont(titleFont);
     mChart->setTitle(title);
-    setChart(mChart);
+    setOwnChart(this, mChart);
 
     mLabelFont = font();
     mLabelFont.setPointSizeF(8);

@@ -1,5 +1,7 @@
 #include "diabetes/timechartview.h"
 
+#include "calc/ownchart.h"
+
 #include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -43,7 +45,7 @@ TimeChartView::TimeChartView(const QString& objectName, QWidget* parent)
     mChart->setBackgroundRoundness(0);
     mChart->layout()->setContentsMargins(0, 0, 0, 0);
     mChart->setMargins(QMargins(6, 18, 12, 4));
-    setChart(mChart);
+    setOwnChart(this, mChart);
 
     // The bars are drawn over the plot area from the points of their series; the series carry
     // the figures and keep the axes' scale.

@@ -3,6 +3,7 @@
 #include "app/radiogroup.h"
 #include "app/session.h"
 #include "base/prompter.h"
+#include "calc/ownchart.h"
 #include "norms/activitycalculator.h"
 #include "norms/normcalculators.h"
 
@@ -171,7 +172,7 @@ TFormAktiv::TFormAktiv(Session& session, Prompter& prompter, QWidget* parent)
     values->setLabelFormat(QStringLiteral("%.0f"));
     chart->addAxis(values, Qt::AlignBottom);
     series->attachAxis(values);
-    mChart->setChart(chart);
+    setOwnChart(mChart, chart);
     mChart->setRenderHint(QPainter::Antialiasing);
     mChart->setMinimumHeight(190);
 

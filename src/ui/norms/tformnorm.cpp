@@ -2,6 +2,7 @@
 
 #include "norms/normgridmodel.h"
 
+#include "app/notelines.h"
 #include "app/session.h"
 #include "app/tablefielddelegate.h"
 #include "app/tablegrid.h"
@@ -25,29 +26,6 @@
 
 namespace {
 
-QPlainTextEdit* note(const char* name, const QColor& colour, QWidget* parent)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QString::fromLatin1(name));
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::Base, parent->palette().color(QPalette::Window));
-    memo->setPalette(palette);
-    return memo;
-}
-
-void fitLines(QPlainTextEdit* memo, int lines)
-{
-    const int margins = int(memo->document()->documentMargin() * 2) + 2 * memo->frameWidth();
-    memo->setFixedHeight(lines * memo->fontMetrics().lineSpacing() + margins);
-}
-
 // Whether a row inserted at the end holds nothing yet: such a row is dropped rather than stored
 // when the cursor leaves it, as nobody meant to add it. The model marks a row it has inserted but
 // not stored with a "*" in its row header.
@@ -67,8 +45,8 @@ bool isBlankNewRow(const QSqlTableModel* model, int row)
 
 TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWidget* parent)
     : TextWindow(QStringLiteral("FormNorm"), parent), mSession(session), mPrompter(prompter),
-      mGrid(new TableGrid(this)), mMemo1(note("Memo1", QColor(0, 0, 170), this)),
-      mMemo2(note("Memo2", QColor(200, 0, 0), this)), mButton1(new QPushButton(this))
+      mGrid(new TableGrid(this)), mMemo1(noteLines("Memo1", QColor(0, 0, 170), 3, this)),
+      mMemo2(noteLines("Memo2", QColor(200, 0, 0), 2, this)), mButton1(new QPushButton(this))
 {
     mGrid->setObjectName(QStringLiteral("DBISAMDBGridNorm"));
     mButton1->setObjectName(QStringLiteral("Button1"));
@@ -84,8 +62,6 @@ TFormNorm::TFormNorm(velmora::Session& session, velmora::Prompter& prompter, QWi
     layout->addWidget(mGrid, 1);
 
     applyDesignTexts();
-    fitLines(mMemo1, 3);
-    fitLines(mMemo2, 2);
     mMemo2->hide();
     if (mModel)
         mGrid->resizeColumnsToContents();

@@ -1,5 +1,6 @@
 #include "nutrients/registerwindow.h"
 
+#include "app/notelines.h"
 #include "app/session.h"
 #include "app/tablefielddelegate.h"
 #include "app/tablegrid.h"
@@ -84,30 +85,11 @@ int nextConnection()
 
 } // namespace
 
-QPlainTextEdit* registerNote(const char* name, const QColor& colour, int lines, QWidget* parent)
-{
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(QString::fromLatin1(name));
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setFocusPolicy(Qt::NoFocus);
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::Base, parent->palette().color(QPalette::Window));
-    memo->setPalette(palette);
-    const int margins = int(memo->document()->documentMargin() * 2) + 2 * memo->frameWidth();
-    memo->setFixedHeight(lines * memo->fontMetrics().lineSpacing() + margins);
-    return memo;
-}
-
 RegisterGridWindow::RegisterGridWindow(velmora::RegisterWindow kind, const QString& objectName,
                                        velmora::Session& session, velmora::Prompter& prompter,
                                        QWidget* parent)
     : TextWindow(objectName, parent), mSession(session), mPrompter(prompter), mKind(kind),
-      mGrid(new TableGrid(this)), mMemo1(registerNote("Memo1", QColor(0, 0, 170), 3, this)),
+      mGrid(new TableGrid(this)), mMemo1(noteLines("Memo1", QColor(0, 0, 170), 3, this)),
       mButton1(new QPushButton(this)), mSpeedButton1(new QToolButton(this)),
       mSpeedButton2(new QToolButton(this)), mButtons(new QHBoxLayout),
       mLayout(new QVBoxLayout(this))

@@ -102,5 +102,3 @@ private:
     bool mRestoring = false;
 };
 
-// Note lines of a register window (a read-only text without frame).
-QPlainTextEdit* registerNote(const char* name, const QColor& colour, int lines, QWidget* parent);

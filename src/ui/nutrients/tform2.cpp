@@ -1,5 +1,6 @@
 #include "nutrients/tform2.h"
 
+#include "app/notelines.h"
 #include "app/session.h"
 #include "nutrients/registerwindow.h"
 
@@ -52,7 +53,7 @@ TForm2::TForm2(velmora::Session& session, velmora::Prompter& prompter, QWidget* 
     QPushButton* weights = button("ButtonViktflytt");
     QPushButton* save1 = button("ButtonSpara1");
     QPushButton* save2 = button("ButtonSpara2");
-    QPlainTextEdit* memo = registerNote("Memo1", QColor(170, 0, 0), 4, this);
+    QPlainTextEdit* memo = noteLines("Memo1", QColor(170, 0, 0), 4, this);
 
     auto* grids = new QGridLayout;
     grids->addWidget(mLeft, 0, 0);

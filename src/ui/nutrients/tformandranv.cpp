@@ -1,5 +1,6 @@
 #include "nutrients/tformandranv.h"
 
+#include "app/notelines.h"
 #include "app/session.h"
 #include "app/stringgrid.h"
 #include "nutrients/registerwindow.h"
@@ -24,7 +25,7 @@ TFormAndraNv::TFormAndraNv(velmora::Session& session, velmora::Prompter& prompte
     mGrid->verticalHeader()->setMinimumWidth(150);
     mGrid->verticalHeader()->setDefaultSectionSize(mGrid->fontMetrics().height() + 6);
 
-    QPlainTextEdit* memo = registerNote("Memo1", QColor(0, 0, 170), 3, this);
+    QPlainTextEdit* memo = noteLines("Memo1", QColor(0, 0, 170), 3, this);
     auto* apply = new QPushButton(this);
     apply->setObjectName(QStringLiteral("ButtonVerstall"));
     auto* cancel = new QPushButton(this);

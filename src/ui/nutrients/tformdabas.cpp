@@ -1,5 +1,7 @@
 #include "nutrients/tformdabas.h"
 
+#include "app/notelines.h"
+
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -7,7 +9,7 @@ TFormDabas::TFormDabas(velmora::Session& session, velmora::Prompter& prompter, Q
     : RegisterGridWindow(velmora::RegisterWindow::Commercial, QStringLiteral("FormDabas"), session,
                          prompter, parent)
 {
-    QPlainTextEdit* memo2 = registerNote("Memo2", QColor(170, 0, 0), 2, this);
+    QPlainTextEdit* memo2 = noteLines("Memo2", QColor(170, 0, 0), 2, this);
     windowLayout()->insertWidget(1, memo2);
     applyDesignTexts();
 }

@@ -1,7 +1,10 @@
 #include "base/numbers.h"
+#include "base/plaindecimal.h"
 #include "base/textfile.h"
 
+#include <QLocale>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace velmora;
@@ -25,6 +28,36 @@ TEST(LenientNumber, ReadsTheWaysNumbersAreTyped)
         EXPECT_EQ(tryReadNumber(QString::fromUtf8(c.text), &v), c.ok) << c.text;
         EXPECT_FLOAT_EQ(v, c.value) << c.text;
         EXPECT_FLOAT_EQ(readNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+    }
+}
+
+// Plain decimals take a quicker road than other forms; both must round alike.
+TEST(LenientNumber, PlainDecimalsReadAsTheFullReadingReadsThem)
+{
+    const char* const texts[] = {
+        "0",      "-0",          "0.1",        "123456789.123", "3.4028235677973366e38",
+        "16777217", "0,3",       "-1234.5678", "99999999999999999999999999999999999999999",
+        "1.",     "-.5",         "00012.50",   "0.000000000000000000000000000000000000000001",
+        "-",      "--1",         "1.2.3",      "1e-3",          "12 5",
+    };
+    for (const char* text : texts) {
+        QString comma = QString::fromLatin1(text);
+        const qsizetype at = comma.indexOf(QLatin1Char(','));
+        if (at >= 0)
+            comma[at] = QLatin1Char('.');
+        bool expectedOk = false;
+        const double d = QLocale::c().toDouble(comma, &expectedOk);
+        expectedOk = expectedOk && std::isfinite(d) && std::fabs(d) <= 3.4e38;
+        float v = -99;
+        EXPECT_EQ(tryReadNumber(QString::fromLatin1(text), &v), expectedOk) << text;
+        EXPECT_EQ(v, expectedOk ? static_cast<float>(d) : 0.0f) << text;
+
+        bool cOk = false;
+        bool readOk = false;
+        const double c = QLocale::c().toDouble(QString::fromLatin1(text), &cOk);
+        const double read = readCNumber(QString::fromLatin1(text), &readOk);
+        EXPECT_EQ(readOk, cOk) << text;
+        EXPECT_EQ(read, c) << text;
     }
 }
 
