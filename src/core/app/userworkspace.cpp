@@ -108,9 +108,18 @@ QString WorkspacePreparation::upgradeNotice() const
 {
     if (created || replaced.isEmpty())
         return {};
-    return QStringLiteral("Velmora har uppdaterats. Nya levererade filer: %1. Dina egna "
-                          "livsmedel, recept, normer, listor och inställningar är kvar.")
-        .arg(replaced.join(QStringLiteral(", ")));
+    QString notice = QStringLiteral("Velmora har uppdaterats. Nya levererade filer: %1. Dina "
+                                    "egna livsmedel, recept, normer, listor och inställningar "
+                                    "är kvar.")
+                         .arg(replaced.join(QStringLiteral(", ")));
+    if (!setAside.isEmpty()) {
+        QStringList copies;
+        for (const QString& name : setAside)
+            copies << name + setAsideSuffix();
+        notice += QStringLiteral(" Dina ändrade exemplar finns kvar som %1.")
+                      .arg(copies.join(QStringLiteral(", ")));
+    }
+    return notice;
 }
 
 WorkspacePreparation prepareUserWorkingDirectory(const QString& dataDir, const QString& userDir)
@@ -140,11 +149,21 @@ WorkspacePreparation prepareUserWorkingDirectory(const QString& dataDir, const Q
                 record.insert(name, hash);
             continue;
         }
+        // A copy the user changed since it was delivered (foods imported into the national
+        // table, edited advice texts) is kept aside before the new one takes its place.
+        const QByteArray current = upgrade ? fileHash(target) : QByteArray();
+        const bool changedByUser = !current.isEmpty() && current != record.value(name);
+        if (changedByUser && !copyThroughTemporary(target, target + setAsideSuffix())) {
+            result.error = QStringLiteral("Kan ej spara %1").arg(target + setAsideSuffix());
+            return result;
+        }
         if (!copyThroughTemporary(data.filePath(name), target)) {
             result.error = QStringLiteral("Kan ej kopiera %1 till %2").arg(name, userDir);
             return result;
         }
         record.insert(name, hash);
+        if (changedByUser)
+            result.setAside << name;
         if (upgrade)
             result.replaced << name;
         else if (!result.created)

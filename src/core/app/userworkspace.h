@@ -34,6 +34,7 @@ struct WorkspacePreparation
     bool ok = false;
     bool created = false; // the first start: the folder was made from the installed data
     QStringList replaced; // delivered files an upgrade replaced
+    QStringList setAside; // of those, the ones the user had changed, kept as "<name>.old"
     QStringList added;    // delivered files new in this installation, copied
     QString error;        // why it failed (when not ok)
 
@@ -41,10 +42,17 @@ struct WorkspacePreparation
     QString upgradeNotice() const;
 };
 
+// The ending of the copy an upgrade keeps of a delivered file the user had changed.
+inline QString setAsideSuffix()
+{
+    return QStringLiteral(".old");
+}
+
 // Makes `userDir` a working directory from the installed data in `dataDir`: on the first start
 // every delivered file is copied; later, a delivered-only file whose installed content changed
-// since it was last copied is replaced, and a delivered file the folder lacks is copied. The
-// user's own files are never touched. Copies go through a temporary file and a rename, so an
+// since it was last copied is replaced (a copy the user changed, such as a national table with
+// imported or edited foods or edited advice texts, is first kept as "<name>.old"), and a
+// delivered file the folder lacks is copied. The user's own files are never touched. Copies go through a temporary file and a rename, so an
 // interrupted start leaves no half file.
 WorkspacePreparation prepareUserWorkingDirectory(const QString& dataDir, const QString& userDir);
 

@@ -22,7 +22,7 @@ QByteArray read(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-TEST(UserWorkspace, FirstStartCopiesTheDataAndUpgradesReplaceOnlyWhatTheUserCannotChange)
+TEST(UserWorkspace, FirstStartCopiesTheDataAndUpgradesReplaceOnlyDeliveredFiles)
 {
     QTemporaryDir data;
     QTemporaryDir home;
@@ -58,15 +58,24 @@ TEST(UserWorkspace, FirstStartCopiesTheDataAndUpgradesReplaceOnlyWhatTheUserCann
 
     // An upgrade delivers a new national table, new placeholders and settings, and a new file.
     write(in(data, "lunova100.db"), "national 2024");
+    write(in(data, "nvnamn.txt"), "names 2");
     write(in(data, "egna.db"), "other placeholders");
     write(in(data, "velmora.para"), "settings 2");
     write(in(data, "aktiv.txt"), "activities");
     const WorkspacePreparation upgrade = prepareUserWorkingDirectory(data.path(), user);
     ASSERT_TRUE(upgrade.ok);
-    EXPECT_EQ(upgrade.replaced, QStringList{QStringLiteral("lunova100.db")});
+    EXPECT_EQ(upgrade.replaced, (QStringList{QStringLiteral("lunova100.db"),
+                                             QStringLiteral("nvnamn.txt")}));
     EXPECT_EQ(upgrade.added, QStringList{QStringLiteral("aktiv.txt")});
     EXPECT_NE(upgrade.upgradeNotice().indexOf(QStringLiteral("lunova100.db")), -1);
     EXPECT_EQ(read(mine("lunova100.db")), "national 2024");
+    EXPECT_EQ(read(mine("nvnamn.txt")), "names 2");
+    // The national table with the user's own import is not lost: it is kept aside and the notice
+    // says where; the names file the user never changed leaves no copy.
+    EXPECT_EQ(upgrade.setAside, QStringList{QStringLiteral("lunova100.db")});
+    EXPECT_EQ(read(mine("lunova100.db.old")), "national 2022 with Norwegian foods");
+    EXPECT_NE(upgrade.upgradeNotice().indexOf(QStringLiteral("lunova100.db.old")), -1);
+    EXPECT_FALSE(QFile::exists(mine("nvnamn.txt.old")));
     EXPECT_EQ(read(mine("egna.db")), "my foods");
     EXPECT_EQ(read(mine("velmora.para")), "my settings");
     EXPECT_EQ(read(mine("aktiv.txt")), "activities");
