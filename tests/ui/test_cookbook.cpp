@@ -10,6 +10,7 @@
 #include <QBarSet>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -183,6 +184,45 @@ TEST_F(CookbookTest, ARecipeBuiltInTheCookbookIsFoundAndLoadedByTheMainWindow)
     search(QStringLiteral("Mitt testbr"));
     EXPECT_GE(firstFoodLine(mSession, QStringLiteral("Mitt testbröd")), 0);
     EXPECT_TRUE(mSession.foodSearch().list().names.join('\n').contains("EGNA"));
+}
+
+TEST_F(CookbookTest, TheFoodListOffersTheMainWindowsMenuOnItsOwnLine)
+{
+    start();
+    TFormKokbok* cookbook = openCookbook();
+    ASSERT_NE(cookbook, nullptr);
+    cookbookSearch(cookbook, QStringLiteral("vetemj"));
+    auto* foods = in<QListWidget>(cookbook, "ListBoxLivs");
+    const int line = firstFoodLine(mSession);
+    ASSERT_GT(foods->count(), line);
+
+    // A right click on a line opens the food list menu, whose items act on that line even
+    // though the main window is not to be used meanwhile.
+    const QPoint at = foods->visualItemRect(foods->item(line)).center();
+    Q_EMIT foods->customContextMenuRequested(at);
+    auto* menu = cookbook->findChild<QMenu*>("PopupMenu1");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(form().isEnabled());
+    menu->hide();
+    QAction* per100g = form().menuAction("Visanringenper100g1");
+    ASSERT_TRUE(menu->actions().contains(per100g));
+    per100g->trigger();
+    QApplication::processEvents();
+    QWidget* values = form().registeredWindow("FormVisaNv");
+    ASSERT_TRUE(values && values->isVisible());
+    EXPECT_EQ(in<QListWidget>(values, "ListBoxVisaNv")->item(0)->text(),
+              mSession.registers()
+                  .findFood(mSession.foodSearch().list().codeAt(line))
+                  ->name);
+
+    // Once the main window's list holds another search, the cookbook takes that list over
+    // instead of acting on a line that now means another food.
+    mSession.foodSearch().keywordSearch(QStringLiteral("banan"));
+    Q_EMIT foods->customContextMenuRequested(at);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(foods->item(line)->text(), mSession.foodSearch().list().names.value(line));
+    EXPECT_TRUE(cookbook->close());
 }
 
 TEST_F(CookbookTest, PrintChoiceWritesAPdfOrNothing)

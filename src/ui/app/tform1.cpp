@@ -1449,7 +1449,7 @@ void TForm1::openFoodContextMenu(const QPoint& pos)
                            mFoodList->viewport()->mapToGlobal(pos));
 }
 
-void TForm1::openFoodContextMenuFor(int index, const QPoint& globalPos)
+void TForm1::prepareFoodMenu(int index)
 {
     mContextFoodIndex = index;
     for (QAction* action : mPopupMenu->actions())
@@ -1457,6 +1457,11 @@ void TForm1::openFoodContextMenuFor(int index, const QPoint& globalPos)
             action->setEnabled(index >= 0);
     menuAction(QStringLiteral("tabort"))
         ->setVisible(RecentLists::offersFavouriteRemoval(mSession.foodSearch().mode()));
+}
+
+void TForm1::openFoodContextMenuFor(int index, const QPoint& globalPos)
+{
+    prepareFoodMenu(index);
     mPopupMenu->popup(globalPos);
 }
 

@@ -41,6 +41,12 @@ class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
+    // The food list's menu; its items act on the line it was last prepared for. The cookbook
+    // shows the same items over its copy of the list.
+    QMenu* foodMenu() const { return mPopupMenu; }
+    // Prepares the food list's menu for list line `index` (-1: no line).
+    void prepareFoodMenu(int index);
+
     // A main window over a started session. Questions and messages go through `prompter`; by
     // default the window asks with the platform's dialogs.
     explicit TForm1(velmora::Session& session, velmora::Prompter* prompter = nullptr,

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -126,6 +127,12 @@ void TFormKokbok::buildControls()
     mListBoxLivs->setGeometry(480, 80, 412, 314);
     mListBoxLivs->setDragEnabled(true);
     mListBoxLivs->setDragDropMode(QAbstractItemView::DragOnly);
+    mListBoxLivs->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The main window's food list menu, its very items: they act on the line of the main
+    // window's list that the menu was prepared for, which is the same line as here.
+    mFoodMenu = new QMenu(this);
+    mFoodMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    mFoodMenu->addActions(mMain.foodMenu()->actions());
     mTimer1 = new QTimer(this);
     mTimer1->setObjectName(QStringLiteral("Timer1"));
     mTimer1->setInterval(200);
@@ -224,6 +231,10 @@ void TFormKokbok::connectControls()
     connect(mEdit1, &QLineEdit::returnPressed, this, &TFormKokbok::searchBoxEnter);
     connect(mTimer1, &QTimer::timeout, this, &TFormKokbok::timerFired);
     connect(mListBoxLivs, &QListWidget::itemDoubleClicked, this, &TFormKokbok::chooseFood);
+    connect(mListBoxLivs, &QListWidget::customContextMenuRequested, this,
+            &TFormKokbok::openFoodMenu);
+    // An item may change the list (a favourite removed, expired articles shown).
+    connect(mFoodMenu, &QMenu::triggered, this, &TFormKokbok::refillFoodListIfChanged);
     mListBoxLivs->installEventFilter(this);
 
     connect(mGrid, &MealGridView::cellSelected, this,
@@ -383,6 +394,31 @@ void TFormKokbok::fillFoodList()
     mShownFoods = mSession.foodSearch().list();
     mListBoxLivs->clear();
     mListBoxLivs->addItems(mShownFoods.names);
+}
+
+bool TFormKokbok::showsTheMainWindowsList() const
+{
+    const FoodList& main = mSession.foodSearch().list();
+    return main.names == mShownFoods.names && main.keys == mShownFoods.keys;
+}
+
+void TFormKokbok::refillFoodListIfChanged()
+{
+    if (!showsTheMainWindowsList())
+        fillFoodList();
+}
+
+void TFormKokbok::openFoodMenu(const QPoint& pos)
+{
+    // Line i here is line i of the main window's list only while both show the same search; a
+    // list the main window has searched anew since is taken over instead of acted on.
+    if (!showsTheMainWindowsList()) {
+        fillFoodList();
+        return;
+    }
+    const QListWidgetItem* item = mListBoxLivs->itemAt(pos);
+    mMain.prepareFoodMenu(item ? mListBoxLivs->row(item) : -1);
+    mFoodMenu->popup(mListBoxLivs->viewport()->mapToGlobal(pos));
 }
 
 void TFormKokbok::showPerPortion()

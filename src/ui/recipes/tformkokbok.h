@@ -15,6 +15,7 @@ class QTimer;
 class RadioGroup;
 class RecipeTableView;
 class StringGrid;
+class QMenu;
 class TForm1;
 
 namespace velmora {
@@ -73,6 +74,10 @@ private:
     void showFields();
     void takeFields();
     void fillFoodList();
+    // Whether the food list still shows the main window's list, line for line.
+    bool showsTheMainWindowsList() const;
+    void refillFoodListIfChanged();
+    void openFoodMenu(const QPoint& pos);
     void chooseFood();
     void searchBoxEnter();
     void timerFired();
@@ -101,6 +106,7 @@ private:
     QLabel* mLabelGramTot;
     QListWidget* mListBoxVikter;
     QListWidget* mListBoxLivs;
+    QMenu* mFoodMenu;
     QLineEdit* mEdit1;
     QLabel* mLabel5;
     QLabel* mLabel6;
