@@ -2,6 +2,7 @@
 #include "app/tformladda.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -33,8 +34,10 @@ TEST(DialogPrompter, AMessageDuringStartUpPutsTheLoadingWindowAside)
 
 namespace {
 
-// Answers the save dialog with a typed name, and any question that follows with `answer`.
-void answerSaveDialog(const QString& typed, QMessageBox::StandardButton answer, bool* asked)
+// Answers the save dialog with a typed name (after choosing the kind of file `kind` when it is
+// given), and any question that follows with `answer`.
+void answerSaveDialog(const QString& typed, QMessageBox::StandardButton answer, bool* asked,
+                      int kind = -1)
 {
     // One answerer at a time: the one of the previous dialog has had its turn.
     static QPointer<QTimer> previous;
@@ -44,6 +47,11 @@ void answerSaveDialog(const QString& typed, QMessageBox::StandardButton answer, 
     QObject::connect(timer, &QTimer::timeout, [=] {
         QWidget* modal = QApplication::activeModalWidget();
         if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            if (auto* kinds = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                kinds && kind >= 0) {
+                kinds->setCurrentIndex(kind);
+                Q_EMIT kinds->activated(kind);
+            }
             // Typed into the name box, as a user does.
             if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
                 name->setText(typed);
@@ -88,5 +96,36 @@ TEST(DialogPrompter, SavingAsksAboutTheFileThatWillReallyBeWritten)
     answerSaveDialog(dir.filePath("kalle.txt"), QMessageBox::Yes, &asked);
     EXPECT_EQ(prompter.chooseSaveFile("Spara", dir.path(), filter).toStdString(),
               dir.filePath("kalle.txt").toStdString());
+    EXPECT_TRUE(asked);
+}
+
+// With several kinds of file, a name typed without an extension takes the one of the kind the
+// user chose, and a typed extension of any of the kinds is kept.
+TEST(DialogPrompter, ANameWithoutExtensionTakesTheChosenKindOfFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    DialogPrompter prompter;
+    const QString filter = QStringLiteral("semikolon (*.skv);;Excel (*.xlsx)");
+    bool asked = false;
+
+    answerSaveDialog(dir.filePath("resultat"), QMessageBox::No, &asked, 1);
+    EXPECT_EQ(prompter.chooseSaveFile("Till Excel", dir.path(), filter).toStdString(),
+              dir.filePath("resultat.xlsx").toStdString());
+    answerSaveDialog(dir.filePath("resultat"), QMessageBox::No, &asked);
+    EXPECT_EQ(prompter.chooseSaveFile("Till Excel", dir.path(), filter).toStdString(),
+              dir.filePath("resultat.skv").toStdString());
+    answerSaveDialog(dir.filePath("resultat.xlsx"), QMessageBox::No, &asked, 0);
+    EXPECT_EQ(prompter.chooseSaveFile("Till Excel", dir.path(), filter).toStdString(),
+              dir.filePath("resultat.xlsx").toStdString());
+    EXPECT_FALSE(asked);
+
+    // The question before replacing is about the file of the chosen kind.
+    {
+        QFile existing(dir.filePath("resultat.xlsx"));
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    }
+    answerSaveDialog(dir.filePath("resultat"), QMessageBox::No, &asked, 1);
+    EXPECT_EQ(prompter.chooseSaveFile("Till Excel", dir.path(), filter).toStdString(), "");
     EXPECT_TRUE(asked);
 }

@@ -80,21 +80,21 @@ QString DialogPrompter::chooseSaveFile(const QString& title, const QString& dire
     hideLoadingWindow();
     QFileDialog dialog(mParent, title, directory, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without the extension gets it before the dialog asks about overwriting, so
-    // the question is about the file that will be written.
-    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
-    const QRegularExpressionMatch found = extension.match(filter);
-    if (found.hasMatch())
-        dialog.setDefaultSuffix(found.captured(1));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
-    // A name typed with another extension is written under the filter's extension; the dialog
-    // asked about the typed name, so the file that will really be replaced is asked about here.
+    // The file written is the typed name with the extension of the kind of file the user chose
+    // when it has none, or one of none of the kinds; the dialog asked about the typed name, so
+    // the file that will really be replaced is asked about here.
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    QStringList kinds;
+    for (const QRegularExpressionMatch& m : extension.globalMatch(filter))
+        kinds << m.captured(1);
+    const QString wanted = extension.match(dialog.selectedNameFilter()).captured(1);
     const QFileInfo typed(chosen);
-    if (found.hasMatch() && typed.suffix().compare(found.captured(1), Qt::CaseInsensitive) != 0) {
+    if (!wanted.isEmpty() && !kinds.contains(typed.suffix(), Qt::CaseInsensitive)) {
         const QString written =
-            typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + found.captured(1));
+            typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + wanted);
         if (QFileInfo::exists(written) &&
             QMessageBox::question(mParent, boxTitle(),
                                   QStringLiteral("%1 finns redan.\nVill du ersätta den?")
@@ -102,6 +102,8 @@ QString DialogPrompter::chooseSaveFile(const QString& title, const QString& dire
                                   QMessageBox::Yes | QMessageBox::No,
                                   QMessageBox::No) != QMessageBox::Yes)
             return {};
+        if (typed.suffix().isEmpty())
+            return written;
     }
     return chosen;
 }
