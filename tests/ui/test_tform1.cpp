@@ -544,7 +544,7 @@ TEST_F(MainWindowTest, ASearchWithoutHitsSelectsLineZeroForOk)
     EXPECT_FALSE(row(1).isInUse());
 }
 
-TEST_F(MainWindowTest, TheFoodListMenuOpensOverBlankSpaceForTheExpiredChoiceOnly)
+TEST_F(MainWindowTest, TheFoodListMenuOffersOnlyTheExpiredChoiceWhereThereIsNoFood)
 {
     start();
     child<QPushButton>("ButtonFavoriter")->click(); // no favourites: an empty list
@@ -568,6 +568,20 @@ TEST_F(MainWindowTest, TheFoodListMenuOpensOverBlankSpaceForTheExpiredChoiceOnly
     const QPoint at = foodList()->visualItemRect(foodList()->item(0)).center();
     Q_EMIT foodList()->customContextMenuRequested(at);
     EXPECT_TRUE(form().menuAction("Lggdennaartikelifavoritlistan1")->isEnabled());
+    popup->hide();
+
+    // Over a section heading they are not: it is no food.
+    int heading = -1;
+    for (int i = 0; i < foodList()->count() && heading < 0; ++i)
+        if (!mSession.foodSearch().list().isFoodLine(i))
+            heading = i;
+    ASSERT_GE(heading, 0);
+    Q_EMIT foodList()->customContextMenuRequested(
+        foodList()->visualItemRect(foodList()->item(heading)).center());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(form().menuAction("Visanringenper100g1")->isEnabled());
+    EXPECT_FALSE(form().menuAction("ndrailivsmedelstabellen1")->isEnabled());
+    EXPECT_TRUE(expired->isEnabled());
     popup->hide();
 }
 

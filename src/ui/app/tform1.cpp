@@ -1452,9 +1452,12 @@ void TForm1::openFoodContextMenu(const QPoint& pos)
 void TForm1::prepareFoodMenu(int index)
 {
     mContextFoodIndex = index;
+    // A section heading or the no-hit line is no food: the items for one food have nothing to
+    // act on there.
+    const bool food = index >= 0 && mSession.foodSearch().list().isFoodLine(index);
     for (QAction* action : mPopupMenu->actions())
         if (action != mExpiredChoice)
-            action->setEnabled(index >= 0);
+            action->setEnabled(food);
     menuAction(QStringLiteral("tabort"))
         ->setVisible(RecentLists::offersFavouriteRemoval(mSession.foodSearch().mode()));
 }

@@ -44,7 +44,8 @@ public:
     // The food list's menu; its items act on the line it was last prepared for. The cookbook
     // shows the same items over its copy of the list.
     QMenu* foodMenu() const { return mPopupMenu; }
-    // Prepares the food list's menu for list line `index` (-1: no line).
+    // Prepares the food list's menu for list line `index` (-1: no line; the items for one food
+    // stay disabled unless the line is a food).
     void prepareFoodMenu(int index);
 
     // A main window over a started session. Questions and messages go through `prompter`; by
