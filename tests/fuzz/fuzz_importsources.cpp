@@ -29,8 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     table);
         } else {
             readNorwegianFoods(QStringLiteral("foods.json"), first,
-                               QStringLiteral("food-groups.json"), second,
-                               QStringLiteral("2024"));
+                               QStringLiteral("food-groups.json"), second, QStringLiteral("2024"));
         }
     } catch (const ImportError&) {
         // A refused file is the reader doing its work.

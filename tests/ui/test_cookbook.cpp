@@ -212,9 +212,7 @@ TEST_F(CookbookTest, TheFoodListOffersTheMainWindowsMenuOnItsOwnLine)
     QWidget* values = form().registeredWindow("FormVisaNv");
     ASSERT_TRUE(values && values->isVisible());
     EXPECT_EQ(in<QListWidget>(values, "ListBoxVisaNv")->item(0)->text(),
-              mSession.registers()
-                  .findFood(mSession.foodSearch().list().codeAt(line))
-                  ->name);
+              mSession.registers().findFood(mSession.foodSearch().list().codeAt(line))->name);
 
     // Once the main window's list holds another search, the cookbook takes that list over
     // instead of acting on a line that now means another food.

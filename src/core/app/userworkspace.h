@@ -52,8 +52,8 @@ inline QString setAsideSuffix()
 // every delivered file is copied; later, a delivered-only file whose installed content changed
 // since it was last copied is replaced (a copy the user changed, such as a national table with
 // imported or edited foods or edited advice texts, is first kept as "<name>.old"), and a
-// delivered file the folder lacks is copied. The user's own files are never touched. Copies go through a temporary file and a rename, so an
-// interrupted start leaves no half file.
+// delivered file the folder lacks is copied. The user's own files are never touched. Copies go
+// through a temporary file and a rename, so an interrupted start leaves no half file.
 WorkspacePreparation prepareUserWorkingDirectory(const QString& dataDir, const QString& userDir);
 
 // The working directory for the program file: its own folder when that is complete (the build

@@ -3,7 +3,6 @@
 #include "base/plaindecimal.h"
 #include "calc/mealrow.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace velmora {

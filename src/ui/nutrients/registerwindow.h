@@ -3,7 +3,6 @@
 #include "app/textwindow.h"
 #include "nutrients/registermaintenance.h"
 
-#include <QColor>
 #include <QModelIndex>
 
 class QHBoxLayout;
@@ -101,4 +100,3 @@ private:
     bool mAlphabetical = false;
     bool mRestoring = false;
 };
-

@@ -9,13 +9,13 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class RadioGroup;
 class RecipeTableView;
 class StringGrid;
-class QMenu;
 class TForm1;
 
 namespace velmora {

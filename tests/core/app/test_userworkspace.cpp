@@ -64,8 +64,8 @@ TEST(UserWorkspace, FirstStartCopiesTheDataAndUpgradesReplaceOnlyDeliveredFiles)
     write(in(data, "aktiv.txt"), "activities");
     const WorkspacePreparation upgrade = prepareUserWorkingDirectory(data.path(), user);
     ASSERT_TRUE(upgrade.ok);
-    EXPECT_EQ(upgrade.replaced, (QStringList{QStringLiteral("lunova100.db"),
-                                             QStringLiteral("nvnamn.txt")}));
+    EXPECT_EQ(upgrade.replaced,
+              (QStringList{QStringLiteral("lunova100.db"), QStringLiteral("nvnamn.txt")}));
     EXPECT_EQ(upgrade.added, QStringList{QStringLiteral("aktiv.txt")});
     EXPECT_NE(upgrade.upgradeNotice().indexOf(QStringLiteral("lunova100.db")), -1);
     EXPECT_EQ(read(mine("lunova100.db")), "national 2024");
