@@ -1,6 +1,8 @@
 // The outside tables the importer reads: the agency's CSV table with its household-units file,
-// and the Norwegian table's foods and food-group JSON. The first byte picks the reader; where a
-// reader takes two files, a NUL byte parts them.
+// the Norwegian table's foods and food-group JSON, and the lines of a product export (read as
+// the import reads them, without the register it fills). The first byte picks the reader (and,
+// for the product export, whether one country is wanted); where a reader takes two files, a NUL
+// byte parts them.
 
 #include "fuzzinput.h"
 
@@ -8,9 +10,35 @@
 #include "householdunits.h"
 #include "importerror.h"
 #include "norwegiantable.h"
+#include "openfoodfacts.h"
 
 using namespace velmora;
 using namespace velmora::import;
+
+namespace {
+
+// Reads a product export line by line up to its first fault, as the import does.
+void readProductExport(const QByteArray& bytes, bool oneCountry)
+{
+    const QList<QByteArray> lines = bytes.split('\n');
+    const auto bare = [](QByteArray line) {
+        while (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    };
+    QByteArray header = bare(lines.first());
+    if (header.startsWith("\xEF\xBB\xBF"))
+        header.remove(0, 3);
+    const QString name = QStringLiteral("products.csv");
+    const ProductColumns columns = readProductHeader(header, name);
+    const QByteArray wanted = oneCountry ? QByteArrayLiteral("en:sweden") : QByteArray();
+    TableRow row;
+    qint64 modified = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        readProductLine(bare(lines.at(i)), columns, wanted, name, int(i + 1), row, modified);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -21,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray first = nul < 0 ? bytes : bytes.left(nul);
     const QByteArray second = nul < 0 ? QByteArray() : bytes.mid(nul + 1);
     try {
-        if (data[0] % 2 == 0) {
+        if (data[0] % 3 == 2) {
+            readProductExport(bytes, data[0] / 3 % 2 == 0);
+        } else if (data[0] % 3 == 0) {
             AgencyTable table =
                 readAgencyTable(CsvFile::parse(QStringLiteral("livsmedel.csv"), first, false));
             if (nul >= 0)

@@ -91,18 +91,12 @@ double tidy(double value)
     return QString::number(value, 'g', 12).toDouble();
 }
 
-struct Columns
-{
-    int count = 0;
-    int code = -1, name = -1, brands = -1, countries = -1, serving = -1, modified = -1,
-        oldEnergy = -1;
-    std::vector<std::pair<int, const ProductColumn*>> nutrients;
-};
+} // namespace
 
-Columns readHeader(const QByteArray& line, const QString& fileName)
+ProductColumns readProductHeader(const QByteArray& line, const QString& fileName)
 {
     const QList<QByteArray> names = line.split('\t');
-    Columns c;
+    ProductColumns c;
     c.count = int(names.size());
     QHash<QByteArray, int> at;
     for (int i = 0; i < names.size(); ++i)
@@ -122,13 +116,15 @@ Columns readHeader(const QByteArray& line, const QString& fileName)
     c.serving = at.value("serving_size", -1);
     c.modified = at.value("last_modified_t", -1);
     c.oldEnergy = at.value(kOldEnergyColumn, -1);
-    for (const ProductColumn& column : kColumns) {
-        const int i = at.value(QByteArray(column.name), -1);
+    for (int k = 0; k < int(std::size(kColumns)); ++k) {
+        const int i = at.value(QByteArray(kColumns[k].name), -1);
         if (i >= 0)
-            c.nutrients.emplace_back(i, &column);
+            c.nutrients.emplace_back(i, k);
     }
     return c;
 }
+
+namespace {
 
 // Whether a comma-separated tag list holds `en:<country>`.
 bool hasCountry(const QByteArray& tags, const QByteArray& wanted)
@@ -154,6 +150,99 @@ std::optional<double> servingGrams(const QString& text)
 
 } // namespace
 
+ProductLine readProductLine(const QByteArray& line, const ProductColumns& columns,
+                            const QByteArray& wantedTag, const QString& fileName, int lineNumber,
+                            TableRow& row, qint64& modified)
+{
+    modified = 0;
+    if (line.trimmed().isEmpty())
+        return ProductLine::Blank;
+    const auto fail = [&](const QString& what) {
+        return ImportError(
+            QStringLiteral("%1, line %2: %3").arg(fileName).arg(lineNumber).arg(what));
+    };
+    const auto text = [&](const QByteArray& bytes, const char* field) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        QString s = decoder.decode(bytes);
+        if (decoder.hasError())
+            throw fail(
+                QStringLiteral("the field \"%1\" is not UTF-8 text").arg(QLatin1String(field)));
+        return s.simplified();
+    };
+    row.assign(std::size_t(kFoodFieldCount), QVariant());
+    const QList<QByteArray> cells = line.split('\t');
+    if (cells.size() != columns.count)
+        throw fail(
+            QStringLiteral("%1 fields, the header has %2").arg(cells.size()).arg(columns.count));
+    if (!wantedTag.isEmpty() && !hasCountry(cells.at(columns.countries), wantedTag))
+        return ProductLine::OtherCountry;
+    const QString name = text(cells.at(columns.name), "product_name");
+    if (name.isEmpty())
+        return ProductLine::NoName;
+    const QByteArray code = cells.at(columns.code).trimmed();
+    bool digitsOnly = !code.isEmpty() && code.size() <= kMaxBarcodeDigits;
+    for (char ch : code)
+        digitsOnly = digitsOnly && ch >= '0' && ch <= '9';
+    if (!digitsOnly)
+        return ProductLine::NoCode;
+
+    bool anyValue = false;
+    const auto value = [&](int column, const char* field) -> std::optional<double> {
+        const QByteArray cell = cells.at(column).trimmed();
+        if (cell.isEmpty())
+            return std::nullopt;
+        bool ok = false;
+        const double v = cell.toDouble(&ok);
+        if (!ok || !std::isfinite(v))
+            throw fail(QStringLiteral("the field \"%1\" holds \"%2\", not a number")
+                           .arg(QLatin1String(field), QString::fromUtf8(cell.left(40))));
+        if (v < 0)
+            throw fail(QStringLiteral("the field \"%1\" holds the negative value %2")
+                           .arg(QLatin1String(field))
+                           .arg(v));
+        return v;
+    };
+    for (const auto& [column, k] : columns.nutrients) {
+        const ProductColumn& nutrient = kColumns[k];
+        if (const auto v = value(column, nutrient.name)) {
+            row[std::size_t(nutrient.field - 1)] = tidy(*v * nutrient.factor);
+            anyValue = true;
+        }
+    }
+    if (columns.oldEnergy >= 0 && row[kEnergyKjField - 1].isNull()) {
+        if (const auto v = value(columns.oldEnergy, kOldEnergyColumn)) {
+            row[kEnergyKjField - 1] = *v;
+            anyValue = true;
+        }
+    }
+    // Labels declare salt; the sodium it holds is salt / 2.5.
+    if (row[kSodiumField - 1].isNull() && !row[kSaltField - 1].isNull())
+        row[kSodiumField - 1] = tidy(row[kSaltField - 1].toDouble() / 2.5 * 1e3);
+    if (!anyValue)
+        return ProductLine::NoValues;
+
+    row[0] = QStringLiteral("dab") + QString::fromLatin1(code);
+    row[1] = name.left(kNameCapacity).trimmed();
+    const QString company =
+        text(cells.at(columns.brands), "brands").section(QLatin1Char(','), 0, 0).trimmed();
+    row[4] = company.left(kCompanyCapacity).trimmed();
+    const std::optional<double> serving =
+        columns.serving >= 0 ? servingGrams(text(cells.at(columns.serving), "serving_size"))
+                             : std::nullopt;
+    row[2] = serving.value_or(100.0);
+    row[3] = QStringLiteral("port");
+    row[10] = QString::fromLatin1(code);
+    if (columns.modified >= 0) {
+        bool ok = false;
+        const qint64 t = cells.at(columns.modified).trimmed().toLongLong(&ok);
+        if (ok && t > 0) {
+            row[7] = QDateTime::fromSecsSinceEpoch(t, Qt::UTC).date().toString(Qt::ISODate);
+            modified = t;
+        }
+    }
+    return ProductLine::Taken;
+}
+
 ProductImport importProducts(QIODevice& input, const QString& fileName, const QString& country,
                              const QString& dir, const ProgressFn& progress)
 {
@@ -167,9 +256,10 @@ ProductImport importProducts(QIODevice& input, const QString& fileName, const QS
         line.remove(0, 3);
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    const Columns columns = readHeader(line, fileName);
+    const ProductColumns columns = readProductHeader(line, fileName);
     const bool anyCountry = country.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0;
-    const QByteArray wantedTag = "en:" + country.trimmed().toLower().toUtf8();
+    const QByteArray wantedTag =
+        anyCountry ? QByteArray() : "en:" + country.trimmed().toLower().toUtf8();
 
     QTemporaryDir staging(out.filePath(QStringLiteral(".velmora-import-XXXXXX")));
     if (!staging.isValid())
@@ -188,18 +278,6 @@ ProductImport importProducts(QIODevice& input, const QString& fileName, const QS
             throw sqlError(kCommercial, QStringLiteral("cannot begin"), db.lastError());
         RowInserter inserter(db, layout, true);
         int lineNumber = 1;
-        const auto fail = [&](const QString& what) {
-            return ImportError(
-                QStringLiteral("%1, line %2: %3").arg(fileName).arg(lineNumber).arg(what));
-        };
-        const auto text = [&](const QByteArray& bytes, const char* field) {
-            QStringDecoder decoder(QStringDecoder::Utf8);
-            QString s = decoder.decode(bytes);
-            if (decoder.hasError())
-                throw fail(
-                    QStringLiteral("the field \"%1\" is not UTF-8 text").arg(QLatin1String(field)));
-            return s.simplified();
-        };
         qint64 lastReport = 0;
         TableRow row(kFoodFieldCount);
         while (!input.atEnd()) {
@@ -211,88 +289,23 @@ ProductImport importProducts(QIODevice& input, const QString& fileName, const QS
             }
             while (line.endsWith('\n') || line.endsWith('\r'))
                 line.chop(1);
-            if (line.trimmed().isEmpty())
+            qint64 modified = 0;
+            const ProductLine outcome =
+                readProductLine(line, columns, wantedTag, fileName, lineNumber, row, modified);
+            if (outcome == ProductLine::Blank)
                 continue;
-            const QList<QByteArray> cells = line.split('\t');
-            if (cells.size() != columns.count)
-                throw fail(QStringLiteral("%1 fields, the header has %2")
-                               .arg(cells.size())
-                               .arg(columns.count));
             ++result.rows;
-            if (!anyCountry && !hasCountry(cells.at(columns.countries), wantedTag)) {
+            if (outcome == ProductLine::OtherCountry)
                 ++result.otherCountry;
-                continue;
-            }
-            const QString name = text(cells.at(columns.name), "product_name");
-            if (name.isEmpty()) {
+            else if (outcome == ProductLine::NoName)
                 ++result.noName;
-                continue;
-            }
-            const QByteArray code = cells.at(columns.code).trimmed();
-            bool digitsOnly = !code.isEmpty() && code.size() <= kMaxBarcodeDigits;
-            for (char ch : code)
-                digitsOnly = digitsOnly && ch >= '0' && ch <= '9';
-            if (!digitsOnly) {
+            else if (outcome == ProductLine::NoCode)
                 ++result.noCode;
-                continue;
-            }
-
-            std::fill(row.begin(), row.end(), QVariant());
-            bool anyValue = false;
-            const auto value = [&](int column, const char* field) -> std::optional<double> {
-                const QByteArray cell = cells.at(column).trimmed();
-                if (cell.isEmpty())
-                    return std::nullopt;
-                bool ok = false;
-                const double v = cell.toDouble(&ok);
-                if (!ok || !std::isfinite(v))
-                    throw fail(QStringLiteral("the field \"%1\" holds \"%2\", not a number")
-                                   .arg(QLatin1String(field), QString::fromUtf8(cell.left(40))));
-                if (v < 0)
-                    throw fail(QStringLiteral("the field \"%1\" holds the negative value %2")
-                                   .arg(QLatin1String(field))
-                                   .arg(v));
-                return v;
-            };
-            for (const auto& [column, nutrient] : columns.nutrients) {
-                if (const auto v = value(column, nutrient->name)) {
-                    row[std::size_t(nutrient->field - 1)] = tidy(*v * nutrient->factor);
-                    anyValue = true;
-                }
-            }
-            if (columns.oldEnergy >= 0 && row[kEnergyKjField - 1].isNull()) {
-                if (const auto v = value(columns.oldEnergy, kOldEnergyColumn)) {
-                    row[kEnergyKjField - 1] = *v;
-                    anyValue = true;
-                }
-            }
-            // Labels declare salt; the sodium it holds is salt / 2.5.
-            if (row[kSodiumField - 1].isNull() && !row[kSaltField - 1].isNull())
-                row[kSodiumField - 1] = tidy(row[kSaltField - 1].toDouble() / 2.5 * 1e3);
-            if (!anyValue) {
+            else if (outcome == ProductLine::NoValues)
                 ++result.noValues;
+            if (outcome != ProductLine::Taken)
                 continue;
-            }
-
-            row[0] = QStringLiteral("dab") + QString::fromLatin1(code);
-            row[1] = name.left(kNameCapacity).trimmed();
-            const QString company =
-                text(cells.at(columns.brands), "brands").section(QLatin1Char(','), 0, 0).trimmed();
-            row[4] = company.left(kCompanyCapacity).trimmed();
-            const std::optional<double> serving =
-                columns.serving >= 0 ? servingGrams(text(cells.at(columns.serving), "serving_size"))
-                                     : std::nullopt;
-            row[2] = serving.value_or(100.0);
-            row[3] = QStringLiteral("port");
-            row[10] = QString::fromLatin1(code);
-            if (columns.modified >= 0) {
-                bool ok = false;
-                const qint64 t = cells.at(columns.modified).trimmed().toLongLong(&ok);
-                if (ok && t > 0) {
-                    row[7] = QDateTime::fromSecsSinceEpoch(t, Qt::UTC).date().toString(Qt::ISODate);
-                    newest = std::max(newest, t);
-                }
-            }
+            newest = std::max(newest, modified);
             inserter.insert(row);
             ++result.taken;
         }
