@@ -133,8 +133,13 @@ bool Cookbook::save(Prompter& prompter)
 
 void Cookbook::remove(Prompter& prompter)
 {
-    mSession.recipes().deleteRecipe(prompter);
-    newRecipe(prompter);
+    RecipeBook& book = mSession.recipes();
+    const RecipeFields shown = book.fields();
+    book.deleteRecipe(prompter);
+    // The cookbook's fields are emptied by "Nytt recept" only: a Yes to its question (to save
+    // first) or Cancel keeps the heading and method the user still sees and may save again.
+    if (!newRecipe(prompter))
+        book.fields() = shown;
 }
 
 bool Cookbook::insertEmptyRow(int row)

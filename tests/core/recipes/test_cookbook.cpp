@@ -108,6 +108,35 @@ TEST_F(RecipeFixture, UnsavedRecipeChangesAreGuardedOnNewLoadAndClose)
     EXPECT_TRUE(book().fields().heading.isEmpty());
 }
 
+TEST_F(RecipeFixture, DeleteEmptiesTheCookbookOnlyWhenNewRecipeGoesOn)
+{
+    Cookbook cookbook(session);
+    ASSERT_TRUE(cookbook.open(prompter));
+    ASSERT_TRUE(cookbook.loadFromTable("Pannkakor", prompter, cookbook.saveQuestion()));
+    book().setRecipeModified(true);
+
+    // Delete, then Yes to "Spara receptet " to save first: the recipe has left the register,
+    // but its heading, method and rows stay to be saved again.
+    prompter.answerYesNo(true);
+    prompter.answerYesNoCancel(Prompter::Answer::Yes);
+    cookbook.remove(prompter);
+    EXPECT_TRUE(recipeCode(FoodIndex::Section::OwnRecipes, "Pannkakor").isEmpty());
+    EXPECT_EQ(book().fields().heading, "Pannkakor");
+    EXPECT_EQ(book().fields().method, "Vispa.\nStek.");
+    EXPECT_EQ(row(1).name, "Vetemjöl");
+
+    // Saved again and deleted with No to the question: all is emptied.
+    ASSERT_TRUE(cookbook.save(prompter));
+    book().setRecipeModified(true);
+    prompter.answerYesNo(true);
+    prompter.answerYesNoCancel(Prompter::Answer::No);
+    cookbook.remove(prompter);
+    EXPECT_TRUE(recipeCode(FoodIndex::Section::OwnRecipes, "Pannkakor").isEmpty());
+    EXPECT_TRUE(book().fields().heading.isEmpty());
+    EXPECT_TRUE(book().fields().method.isEmpty());
+    EXPECT_FALSE(row(1).isInUse());
+}
+
 TEST_F(RecipeFixture, OpeningAsksToSaveAModifiedCalculation)
 {
     Cookbook cookbook(session);
