@@ -126,6 +126,24 @@ TEST_F(SurveyWindowTest, RegistersTwoPersonsFromTheFoodChoiceAndCompilesThem)
     EXPECT_FALSE(weights->isVisible());
 }
 
+TEST_F(SurveyWindowTest, KeysTypedInsideACellStayWhereTheyAreTyped)
+{
+    chooseFood(QStringLiteral("banan"));
+    typeInSurveyCell(1, kSurveyMealColumn, QStringLiteral("Frust"));
+    const QModelIndex meal = mGrid->model()->index(0, kSurveyMealColumn - 1);
+    mGrid->setCurrentIndex(meal);
+    mGrid->edit(meal);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : mGrid->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(3);
+    QTest::keyClicks(editor, QStringLiteral("ko"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    EXPECT_EQ(reg().cell(1, kSurveyMealColumn), "Frukost");
+}
+
 TEST_F(SurveyWindowTest, ProjectIsSavedOpenedAndEditedThroughTheWindow)
 {
     for (const char* food : {"banan", "mjölk", "ost"})

@@ -52,6 +52,16 @@ public:
         return editor;
     }
 
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        // Each key is stored at once; the editor must not take the text back (that would put
+        // the cursor at the end of the text after every key typed inside it).
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (line && line->text() == index.data(Qt::EditRole).toString())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+
 Q_SIGNALS:
     // A key changed the cell being edited.
     void typed();
