@@ -63,8 +63,9 @@ QStringList CalculationReportBuilder::sumColumns(const NutrientValues& sums) con
 
 void CalculationReportBuilder::addPies(const QString& key, const EnergyShares& shares)
 {
+    // The report's ideal pie holds the three ideal shares only, whatever the block's alcohol.
     mPies.push_back({key, actualEnergyPie(shares, mSources.texts),
-                     idealEnergyPie(mSources.ideal, shares.alcohol, mSources.texts)});
+                     idealEnergyPie(mSources.ideal, 0.0f, mSources.texts)});
 }
 
 void CalculationReportBuilder::mealBars(int day, int meal, const QString& key)

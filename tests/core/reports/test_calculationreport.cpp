@@ -100,6 +100,14 @@ TEST_F(CalculationReportTest, FoodListOfAMealWithoutShareHasNoPercentages)
     EXPECT_EQ(doc.pies[0].groupKey, "Dag 1 Mellanmål2");
     EXPECT_FALSE(doc.pies[0].actual.slices.empty());
     EXPECT_EQ(doc.pies[0].ideal.slices.size(), 3u);
+
+    // With alcohol in the meal the first pie gains its slice; the ideal pie keeps its three.
+    calc->setRow(0, 4, 2,
+                 test::foodRow(QStringLiteral("w"), 100.0f, {{0, 300}, {slot::kAlcohol, 10}}));
+    const ReportDocument withAlcohol = build(o);
+    ASSERT_EQ(withAlcohol.pies.size(), 1u);
+    EXPECT_EQ(withAlcohol.pies[0].actual.slices.size(), doc.pies[0].actual.slices.size() + 1);
+    EXPECT_EQ(withAlcohol.pies[0].ideal.slices.size(), 3u);
 }
 
 TEST_F(CalculationReportTest, DayReportListsMealsThenTheDaySum)
