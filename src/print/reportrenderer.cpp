@@ -4,9 +4,11 @@
 
 #include "reports/reportlayout.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -70,6 +72,44 @@ QColor toColor(const ChartColor& c)
 void drawTextAt(QPainter& painter, double x, double top, const QString& text)
 {
     painter.drawText(QPointF(x, top + QFontMetricsF(painter.font()).ascent()), text);
+}
+
+// Width of a group's two pies with their legends.
+constexpr double kPiesWidth = 600.0;
+
+// Draws a group's two pies side by side, each with its title and legend, from `top` down.
+void drawPies(QPainter& painter, const GroupPies& pies, double top)
+{
+    const PieData* both[2] = {&pies.actual, &pies.ideal};
+    for (int i = 0; i < 2; ++i) {
+        const PieData& pie = *both[i];
+        const double left = 20.0 + i * 340.0;
+        painter.setPen(Qt::black);
+        painter.setFont(textFont(12, true));
+        drawTextAt(painter, left, top + 10, pie.title);
+        double total = 0.0;
+        for (const PieSlice& s : pie.slices)
+            total += std::max(0.0, s.value);
+        if (total <= 0.0)
+            continue;
+        const QRectF circle(left, top + 34, kPieDiameter, kPieDiameter);
+        double angle = 90.0 * 16;
+        painter.setFont(textFont(11));
+        double legendTop = top + 44;
+        for (const PieSlice& s : pie.slices) {
+            const double span = -360.0 * 16 * std::max(0.0, s.value) / total;
+            painter.setPen(QPen(Qt::white, 1.0));
+            painter.setBrush(toColor(s.color));
+            painter.drawPie(circle, int(std::lround(angle)), int(std::lround(span)));
+            angle += span;
+            painter.setPen(QPen(kRuleColor, 0.5));
+            painter.drawRect(QRectF(left + kPieDiameter + 18, legendTop + 2, 10, 10));
+            painter.setPen(Qt::black);
+            drawTextAt(painter, left + kPieDiameter + 34, legendTop, s.mark);
+            legendTop += 18;
+        }
+        painter.setBrush(Qt::NoBrush);
+    }
 }
 
 } // namespace
@@ -230,40 +270,6 @@ void ReportRenderer::drawBar(QPainter& painter, const QString& line, double top)
     drawTextAt(painter, BarDrawing::kRecommendedLeft, top + 1, d.recommended);
 }
 
-void ReportRenderer::drawPies(QPainter& painter, const GroupPies& pies, double top) const
-{
-    const PieData* both[2] = {&pies.actual, &pies.ideal};
-    for (int i = 0; i < 2; ++i) {
-        const PieData& pie = *both[i];
-        const double left = 20.0 + i * 340.0;
-        painter.setPen(Qt::black);
-        painter.setFont(textFont(12, true));
-        drawTextAt(painter, left, top + 10, pie.title);
-        double total = 0.0;
-        for (const PieSlice& s : pie.slices)
-            total += std::max(0.0, s.value);
-        if (total <= 0.0)
-            continue;
-        const QRectF circle(left, top + 34, kPieDiameter, kPieDiameter);
-        double angle = 90.0 * 16;
-        painter.setFont(textFont(11));
-        double legendTop = top + 44;
-        for (const PieSlice& s : pie.slices) {
-            const double span = -360.0 * 16 * std::max(0.0, s.value) / total;
-            painter.setPen(QPen(Qt::white, 1.0));
-            painter.setBrush(toColor(s.color));
-            painter.drawPie(circle, int(std::lround(angle)), int(std::lround(span)));
-            angle += span;
-            painter.setPen(QPen(kRuleColor, 0.5));
-            painter.drawRect(QRectF(left + kPieDiameter + 18, legendTop + 2, 10, 10));
-            painter.setPen(Qt::black);
-            drawTextAt(painter, left + kPieDiameter + 34, legendTop, s.mark);
-            legendTop += 18;
-        }
-        painter.setBrush(Qt::NoBrush);
-    }
-}
-
 void ReportRenderer::drawPage(QPainter& painter, const Page& page, int number) const
 {
     drawHeader(painter, page.groupKey);
@@ -345,12 +351,35 @@ bool writeReportPdf(const ReportDocument& document, const QString& path, QString
     return true;
 }
 
+PiePicture piesPicture(const GroupPies& pies)
+{
+    constexpr int kDotsPerPixel = 2;
+    constexpr int kDotsPerMetre = 3780; // 96 an inch
+    const int width = int(kPiesWidth);
+    const int height = int(kPiesHeight);
+    QImage image(width * kDotsPerPixel, height * kDotsPerPixel, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMetre);
+    image.setDotsPerMeterY(kDotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kDotsPerPixel, kDotsPerPixel);
+    drawPies(painter, pies, 0.0);
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return {png, image.width(), image.height(), width, height};
+}
+
 bool writeReportFile(const ReportDocument& document, const QString& path, ReportFormat format,
                      QString* errorMessage)
 {
     if (format == ReportFormat::Pdf)
         return writeReportPdf(document, path, errorMessage);
-    return writeReportTextFormat(document, path, format, errorMessage);
+    return writeReportTextFormat(document, path, format, errorMessage, piesPicture);
 }
 
 QString saveReportAs(const ReportDocument& document, ReportFormat format, const QString& directory,

@@ -53,7 +53,6 @@ private:
     void drawPage(QPainter& painter, const Page& page, int number) const;
     void drawHeader(QPainter& painter, const QString& groupKey) const;
     void drawBar(QPainter& painter, const QString& line, double top) const;
-    void drawPies(QPainter& painter, const GroupPies& pies, double top) const;
     void drawFooter(QPainter& painter, int number) const;
 
     const ReportDocument& mDocument;
@@ -67,8 +66,12 @@ private:
 bool writeReportPdf(const ReportDocument& document, const QString& path,
                     QString* errorMessage = nullptr);
 
+// A group's two pies drawn as on the printed page, as a picture for the RTF and Excel files.
+PiePicture piesPicture(const GroupPies& pies);
+
 // Writes the report in the given format (PDF through the renderer, the others through their
-// exporters), always through a temporary file. False, with the reason, on failure.
+// exporters, with the pies drawn by piesPicture), always through a temporary file. False, with
+// the reason, on failure.
 bool writeReportFile(const ReportDocument& document, const QString& path, ReportFormat format,
                      QString* errorMessage = nullptr);
 

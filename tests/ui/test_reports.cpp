@@ -9,12 +9,14 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QImage>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace velmora;
 using test::in;
@@ -158,4 +160,35 @@ TEST(ReportRenderer, PagesFollowTheGroupsAndAPdfReaderFindsTheTexts)
     EXPECT_TRUE(text.contains("Sida 3 av 3"));
     EXPECT_TRUE(text.contains("Info om Åsa"));
     EXPECT_EQ(text.count("Sammanställning"), 2) << "the group's header on each of its pages";
+}
+
+TEST(ReportRenderer, RtfAndExcelFilesCarryThePiesAsDrawnOnThePage)
+{
+    GroupPies pies;
+    pies.groupKey = QStringLiteral("Dag 1");
+    pies.actual.title = QStringLiteral("Energifördelning");
+    pies.actual.slices = {{QStringLiteral("Prot"), 20.0, {0, 160, 0}, QStringLiteral("Prot 20%")},
+                          {QStringLiteral("Kolh"), 80.0, {0, 0, 255}, QStringLiteral("Kolh 80%")}};
+    const PiePicture picture = piesPicture(pies);
+    const QImage image = QImage::fromData(picture.png, "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(picture.pixelWidth, picture.pixelHeight));
+    EXPECT_EQ(picture.pixelWidth, 2 * picture.width);
+    // The first pie is drawn: its carbohydrate part is blue.
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width() / 2; ++x)
+            blue += image.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_GT(blue, 1000);
+
+    ReportDocument doc;
+    doc.lines.push_back({QStringLiteral("rad"), QStringLiteral("Dag 1")});
+    doc.pies.push_back(pies);
+    doc.piesShown = true;
+    QTemporaryDir dir;
+    QString why;
+    ASSERT_TRUE(writeReportFile(doc, dir.filePath("r.rtf"), ReportFormat::Rtf, &why));
+    QFile rtf(dir.filePath("r.rtf"));
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rtf.readAll().contains("\\pngblip"));
 }

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace velmora {
@@ -337,7 +339,39 @@ QByteArray reportHtmlBytes(const ReportDocument& doc)
     return h.toUtf8();
 }
 
-QByteArray reportRtfBytes(const ReportDocument& doc)
+namespace {
+
+// The picture of a group's pies, or none when they are not shown or cannot be drawn.
+PiePicture groupPiePicture(const ReportDocument& doc, const ReportGroup& group,
+                           const PiePainter& pies)
+{
+    if (!doc.piesShown || !pies)
+        return {};
+    const GroupPies* groupPies = doc.piesOf(doc.lines[std::size_t(group.first)].del2);
+    if (!groupPies)
+        return {};
+    return pies(*groupPies);
+}
+
+// A PNG picture in its own paragraph, shown at its size in screen pixels (15 twips each).
+QString rtfPicture(const PiePicture& picture)
+{
+    constexpr int kTwipsPerPixel = 15;
+    QString hex = QString::fromLatin1(picture.png.toHex());
+    for (qsizetype at = 128; at < hex.size(); at += 129)
+        hex.insert(at, QLatin1Char('\n'));
+    return QStringLiteral("\\pard{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n%5}"
+                          "\\par\n")
+        .arg(picture.pixelWidth)
+        .arg(picture.pixelHeight)
+        .arg(picture.width * kTwipsPerPixel)
+        .arg(picture.height * kTwipsPerPixel)
+        .arg(hex);
+}
+
+} // namespace
+
+QByteArray reportRtfBytes(const ReportDocument& doc, const PiePainter& pies)
 {
     QString r =
         QStringLiteral(
@@ -378,6 +412,8 @@ QByteArray reportRtfBytes(const ReportDocument& doc)
                  QStringLiteral("\\line\n");
         }
         r += QStringLiteral("\\par\n");
+        if (const PiePicture picture = groupPiePicture(doc, g, pies); !picture.png.isEmpty())
+            r += rtfPicture(picture);
     }
     if (!doc.droppedNote().isEmpty())
         r += QStringLiteral("\\pard\\f1\\fs20\\cf3\\b %1\\b0\\cf0\\par\n")
@@ -409,7 +445,8 @@ bool writeReportBytes(const QByteArray& bytes, const QString& path, QString* err
     return true;
 }
 
-bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* errorMessage)
+bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* errorMessage,
+                     const PiePainter& pies)
 {
     const auto fail = [&](const QString& why) {
         if (errorMessage)
@@ -455,7 +492,27 @@ bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* er
     }
     lxw_row_t firstBar = 0;
     bool anyBar = false;
-    for (const ReportLine& line : doc.lines) {
+    // The pictures must live until the workbook is closed.
+    std::vector<QByteArray> pictures;
+    const auto addPies = [&](const ReportGroup& group) {
+        const PiePicture picture = groupPiePicture(doc, group, pies);
+        if (picture.png.isEmpty())
+            return;
+        pictures.push_back(picture.png);
+        ++row;
+        lxw_image_options options{};
+        options.x_scale = double(picture.width) / std::max(1, picture.pixelWidth);
+        options.y_scale = double(picture.height) / std::max(1, picture.pixelHeight);
+        worksheet_insert_image_buffer_opt(
+            sheet, row, 1, reinterpret_cast<const unsigned char*>(pictures.back().constData()),
+            std::size_t(pictures.back().size()), &options);
+        // Rows are 20 pixels high; the rows the picture covers stay empty.
+        row += lxw_row_t((picture.height + 19) / 20) + 1;
+    };
+    const std::vector<ReportGroup> groups = reportGroups(doc);
+    std::size_t nextGroup = 0;
+    for (std::size_t i = 0; i < doc.lines.size(); ++i) {
+        const ReportLine& line = doc.lines[i];
         writeText(row, 0, doc.shownGroupKey(line.del2), nullptr);
         QString text;
         QList<std::optional<double>> values;
@@ -479,6 +536,9 @@ bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* er
             writeText(row, 1, line.del1, textFormat);
         }
         ++row;
+        // The groups follow each other line by line; the pies close theirs.
+        if (nextGroup < groups.size() && groups[nextGroup].end == int(i) + 1)
+            addPies(groups[nextGroup++]);
     }
     if (anyBar) {
         // The percentages of the bar lines show as bars in the cells.
@@ -519,15 +579,15 @@ bool writeReportXlsx(const ReportDocument& doc, const QString& path, QString* er
 }
 
 bool writeReportTextFormat(const ReportDocument& doc, const QString& path, ReportFormat format,
-                           QString* errorMessage)
+                           QString* errorMessage, const PiePainter& pies)
 {
     switch (format) {
     case ReportFormat::Excel:
-        return writeReportXlsx(doc, path, errorMessage);
+        return writeReportXlsx(doc, path, errorMessage, pies);
     case ReportFormat::Html:
         return writeReportBytes(reportHtmlBytes(doc), path, errorMessage);
     case ReportFormat::Rtf:
-        return writeReportBytes(reportRtfBytes(doc), path, errorMessage);
+        return writeReportBytes(reportRtfBytes(doc, pies), path, errorMessage);
     case ReportFormat::Text:
         return writeReportBytes(reportTextBytes(doc), path, errorMessage);
     case ReportFormat::Pdf:

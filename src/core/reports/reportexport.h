@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace velmora {
 
@@ -49,9 +50,24 @@ QByteArray reportTextBytes(const ReportDocument& document);
 // a new printed page, the lines in a fixed-pitch font, the bars and pies as inline SVG.
 QByteArray reportHtmlBytes(const ReportDocument& document);
 
+// A picture of a group's two energy pies for the formats that hold pictures but are not drawn
+// on: PNG bytes (96 dots an inch), their size in dots, and the size they are shown at in screen
+// pixels (smaller, for a sharp print).
+struct PiePicture
+{
+    QByteArray png;
+    int pixelWidth = 0;
+    int pixelHeight = 0;
+    int width = 0;
+    int height = 0;
+};
+// Draws the two pies of a group as a picture.
+using PiePainter = std::function<PiePicture(const GroupPies&)>;
+
 // The report as an RTF document: a page per group, the lines in Courier New, the bars as
-// shaded runs of blanks.
-QByteArray reportRtfBytes(const ReportDocument& document);
+// shaded runs of blanks, the pies (when shown and `pies` is given) as a picture at the group's
+// end.
+QByteArray reportRtfBytes(const ReportDocument& document, const PiePainter& pies = {});
 
 // Writes bytes through a temporary file that replaces `path` only when complete. False, with
 // the reason, on failure.
@@ -60,11 +76,14 @@ bool writeReportBytes(const QByteArray& bytes, const QString& path, QString* err
 // Writes the report as an Excel workbook: one sheet, one row per line with the group key in
 // column A, the text in column B and the value columns as numbers from column C; a bar line
 // gives its label, its percentage as a number (drawn as a data bar) and the recommended
-// amount. Written through a temporary file like the others.
-bool writeReportXlsx(const ReportDocument& document, const QString& path, QString* errorMessage);
+// amount; the pies (when shown and `pies` is given) follow their group as a picture. Written
+// through a temporary file like the others.
+bool writeReportXlsx(const ReportDocument& document, const QString& path, QString* errorMessage,
+                     const PiePainter& pies = {});
 
 // Writes the report in any format but PDF (which needs the renderer); false with the reason.
+// `pies` draws the pies for RTF and Excel.
 bool writeReportTextFormat(const ReportDocument& document, const QString& path, ReportFormat format,
-                           QString* errorMessage);
+                           QString* errorMessage, const PiePainter& pies = {});
 
 } // namespace velmora

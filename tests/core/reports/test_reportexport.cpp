@@ -135,6 +135,42 @@ TEST_F(ReportExportTest, ExcelWorkbookIsReadBackByARealReader)
     EXPECT_TRUE(rows.contains("|'<inga allergier>'|||"));
 }
 
+TEST_F(ReportExportTest, RtfAndExcelTakeThePiesAsAPictureAtTheEndOfEachGroup)
+{
+    // A one-dot PNG standing for the drawn pies, shown at 4 x 2 screen pixels.
+    const QByteArray png = QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAA"
+                                                  "DUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJg"
+                                                  "gg==");
+    QStringList drawn;
+    const PiePainter painter = [&](const GroupPies& pies) {
+        drawn << pies.groupKey;
+        return PiePicture{png, 1, 1, 4, 2};
+    };
+    const QByteArray rtf = reportRtfBytes(mDocument, painter);
+    EXPECT_EQ(drawn.size(), 3);
+    EXPECT_EQ(rtf.count("{\\pict\\pngblip\\picw1\\pich1\\picwgoal60\\pichgoal30\n"), 3);
+    EXPECT_EQ(QByteArray(rtf).replace('\n', "").count(png.toHex() + "}"), 3);
+    // Each picture closes its group: the next page follows it.
+    EXPECT_LT(rtf.indexOf("pngblip"), rtf.indexOf("\\page"));
+    mDocument.piesShown = false;
+    EXPECT_FALSE(reportRtfBytes(mDocument, painter).contains("pngblip"));
+    mDocument.piesShown = true;
+    EXPECT_FALSE(reportRtfBytes(mDocument).contains("pngblip")) << "no painter, no picture";
+
+    const QString file = path("rapport.xlsx");
+    QString why;
+    ASSERT_TRUE(writeReportXlsx(mDocument, file, &why, painter)) << why.toStdString();
+    QProcess unzip;
+    unzip.start(QStringLiteral("/usr/bin/python3"),
+                {"-c",
+                 "import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1])"
+                 ".read('xl/drawings/drawing1.xml').decode().count('<xdr:pic>'))",
+                 file});
+    if (!unzip.waitForFinished(30000) || unzip.exitStatus() != QProcess::NormalExit)
+        GTEST_SKIP() << "no python3 to look into the workbook";
+    EXPECT_EQ(unzip.readAllStandardOutput().trimmed(), "3");
+}
+
 TEST_F(ReportExportTest, AFailedSaveSaysWhyAndLeavesTheEarlierFileIntact)
 {
     const QString missingFolder = path("saknas/rapport");
