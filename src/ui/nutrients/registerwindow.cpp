@@ -158,7 +158,7 @@ void RegisterGridWindow::openModel()
     mSorted->setSourceModel(mModel);
     mGrid->setModel(mSorted);
     mGrid->setItemDelegate(new RegisterFieldDelegate(velmora::tableLayout(name), mGrid));
-    reload();
+    // The rows are read when the window is shown (see showEvent), not at start-up.
     setUpColumns();
     connect(mGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &RegisterGridWindow::leaveRow);
