@@ -585,6 +585,24 @@ TEST_F(MainWindowTest, TheFoodListMenuOffersOnlyTheExpiredChoiceWhereThereIsNoFo
     popup->hide();
 }
 
+TEST_F(MainWindowTest, AFavouriteThatLostItsCodeCanStillBeRemoved)
+{
+    // The favourites file ends after a visible line: that favourite has no code.
+    writeWorkingFile("favoriter.txt", "Banan\r\n");
+    start();
+    child<QPushButton>("ButtonFavoriter")->click();
+    ASSERT_EQ(foodList()->count(), 1);
+    Q_EMIT foodList()->customContextMenuRequested(
+        foodList()->visualItemRect(foodList()->item(0)).center());
+    EXPECT_FALSE(form().menuAction("Visanringenper100g1")->isEnabled());
+    QAction* remove = form().menuAction("tabort");
+    ASSERT_TRUE(remove->isVisible() && remove->isEnabled());
+    form().findChild<QMenu*>("PopupMenu1")->hide();
+    remove->trigger();
+    EXPECT_EQ(foodList()->count(), 0);
+    EXPECT_EQ(mSession.recentLists().favourites().size(), 0);
+}
+
 TEST_F(MainWindowTest, RecentFavouriteAndMealKindLists)
 {
     start();

@@ -1458,8 +1458,11 @@ void TForm1::prepareFoodMenu(int index)
     for (QAction* action : mPopupMenu->actions())
         if (action != mExpiredChoice)
             action->setEnabled(food);
-    menuAction(QStringLiteral("tabort"))
-        ->setVisible(RecentLists::offersFavouriteRemoval(mSession.foodSearch().mode()));
+    // A favourite whose line has lost its code is no food, but it can still leave the list.
+    QAction* remove = menuAction(QStringLiteral("tabort"));
+    const bool favourites = RecentLists::offersFavouriteRemoval(mSession.foodSearch().mode());
+    remove->setVisible(favourites);
+    remove->setEnabled(favourites && index >= 0 && index < mFoodList->count());
 }
 
 void TForm1::openFoodContextMenuFor(int index, const QPoint& globalPos)
