@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -181,10 +182,24 @@ TEST_F(MainWindowTest, LettersTypedInTheGridStartTheDelayedSearch)
     EXPECT_EQ(searchBox()->text(), "m");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 500);
-    // Digits are typed into the cell instead.
+    // Digits are typed into the cell instead, and Delete edits there too.
     grid()->setCurrentCell(1, 3);
     QTest::keyClick(grid(), '4');
     EXPECT_EQ(searchBox()->text(), "m");
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* e : grid()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            editor = e;
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "5");
+    QTest::keyClick(editor, Qt::Key_Home);
+    // The key as the platform gives it: with the DEL character as its text.
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(0x7f)));
+    QApplication::sendEvent(editor, &del);
+    EXPECT_EQ(editor->text(), "5");
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(searchBox()->text(), "m");
+    QTest::keyClick(editor, Qt::Key_Escape);
 
     QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
     ASSERT_GT(foodList()->count(), 0);

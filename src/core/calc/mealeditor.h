@@ -175,8 +175,9 @@ public:
     // --- Typing ---
 
     // Whether a character typed into the grid starts a search instead: letters and everything
-    // from "A" upwards. The window gives the search box the character and starts its timer.
-    static bool startsSearch(QChar c) { return c.unicode() >= 'A'; }
+    // printable from "A" upwards (not DEL, the text of the Delete key, which edits the cell).
+    // The window gives the search box the character and starts its timer.
+    static bool startsSearch(QChar c) { return c.unicode() >= 'A' && c.isPrint(); }
 
     // Commits the text typed into the current cell. Enter: columns 0 and 2 say they cannot be
     // changed; column 1 sets the grams from an amount, 3 the grams, 4 the time of the row and

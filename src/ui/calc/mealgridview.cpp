@@ -1,5 +1,7 @@
 #include "calc/mealgridview.h"
 
+#include "calc/mealeditor.h"
+
 #include <QColor>
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -214,7 +216,7 @@ bool MealGridView::handleKey(QKeyEvent* event, QWidget* editor)
     }
     const QString typed = event->text();
     const bool command = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (!command && !typed.isEmpty() && typed.front().unicode() >= u'A') {
+    if (!command && !typed.isEmpty() && MealEditor::startsSearch(typed.front())) {
         close();
         Q_EMIT letterTyped(typed.left(1));
         return true;

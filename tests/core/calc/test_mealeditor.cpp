@@ -29,6 +29,15 @@ MealRow timedRow(const QString& code, float grams, const QString& time, int slot
 
 // --- Putting a food into a row ---
 
+TEST(MealEditorTyping, LettersStartASearchDigitsAndControlKeysDoNot)
+{
+    for (char16_t c : {u'A', u'm', u'\u00c4', u'_', u'~'})
+        EXPECT_TRUE(MealEditor::startsSearch(QChar(c))) << int(c);
+    // DEL is the text of the Delete key.
+    for (char16_t c : {u'4', u' ', u'-', u',', u'\u007f', u'\u0085'})
+        EXPECT_FALSE(MealEditor::startsSearch(QChar(c))) << int(c);
+}
+
 TEST_F(EditorTest, ChosenFoodGoesIntoTheFirstEmptyRowWithOnePortionAndTheTimeAbove)
 {
     put(1, foodRow("a", 10));
