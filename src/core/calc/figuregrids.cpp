@@ -65,7 +65,7 @@ GridRows figuresGrid(const Calculation& calc, const Totals& totals, const Nutrie
                         width6(daySum, n.decimals),
                         hasNorm ? formatFixed(normValue, n.decimals) : QStringLiteral("-"),
                         hasNorm ? formatFixed(daySum * 100.0f / normValue, 0) + QLatin1Char('%')
-                                : QStringLiteral("-%")});
+                                : QStringLiteral("-")});
     }
     return rows;
 }

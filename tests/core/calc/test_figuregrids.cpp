@@ -58,7 +58,7 @@ TEST(FiguresGrid, HeaderAndOneRowPerSelectedNutrient)
               QStringList({"", "Livsmedel a  150 gram", "Frukost", "DAG1", "RDI", "% av RDI"}));
     // Breakfast holds 600 + 100 kJ, day 0 another 1000; 1700 / 8000 = 21.25 %.
     EXPECT_EQ(rows[1], QStringList({"Energi kJ", "600", "   700", "  1700", "8000", "21%"}));
-    EXPECT_EQ(rows[2], QStringList({"Protein g", "15.6", "  15.6", "  15.6", "-", "-%"}));
+    EXPECT_EQ(rows[2], QStringList({"Protein g", "15.6", "  15.6", "  15.6", "-", "-"}));
     EXPECT_EQ(rows[3], QStringList({"Järn mg", "-", "  1.50", "  2.50", "15.00", "17%"}));
 }
 
