@@ -346,6 +346,22 @@ TEST_F(MainWindowTest, ZoomStopsAt100)
     EXPECT_TRUE(in->isVisible());
 }
 
+TEST_F(MainWindowTest, ChartButtonsKeepTheirPlacesThroughALanguageSwitchInThePieView)
+{
+    start();
+    QWidget* missing = child<QToolButton>("SpeedButton8");
+    QWidget* percent = child<QPushButton>("ButtonProcent");
+    const QRect before = percent->geometry();
+    child<QToolButton>("SpeedButton6")->click(); // the pies: "Saknade värden" leaves
+    ASSERT_FALSE(missing->isVisible());
+    form().menuAction("Engelska1")->trigger();
+    form().menuAction("Svenska1")->trigger();
+    child<QToolButton>("SpeedButton5")->click(); // the bars again
+    ASSERT_TRUE(missing->isVisible());
+    EXPECT_FALSE(missing->geometry().intersects(percent->geometry()));
+    EXPECT_EQ(percent->geometry(), before);
+}
+
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)
 {
     start();

@@ -686,15 +686,16 @@ void TForm1::layoutRows()
     // Controls that stand side by side keep their design widths, but grow when a language's
     // caption needs more room, and the controls after them move along; a row that would then
     // run past its right edge gives each control just the room its caption needs, and when even
-    // that is too much, shares the row out.
-    const auto row = [this](std::initializer_list<const char*> names, int left, int gap,
-                            int right) {
+    // that is too much, shares the row out. A hidden control gives its place up, unless the row
+    // keeps places for controls that come and go with the view.
+    const auto row = [this](std::initializer_list<const char*> names, int left, int gap, int right,
+                            bool keepPlaces = false) {
         QList<QWidget*> widgets;
         QList<int> designs;
         QList<int> needs;
         for (const char* name : names) {
             QWidget* w = mCentral->findChild<QWidget*>(QString::fromLatin1(name));
-            if (!w || w->isHidden())
+            if (!w || (w->isHidden() && !keepPlaces))
                 continue;
             if (!w->property("designWidth").isValid())
                 w->setProperty("designWidth", w->width());
@@ -755,8 +756,10 @@ void TForm1::layoutRows()
     setDesignRect(mCompanyBox,
                   QRect(companyLeft, company.y(), kClientWidth - companyLeft, company.height()));
     row({"Button4", "Button5", "Button6", "ButtonBytAlla", "ButtonAngra"}, 0, 2, 448);
+    // "Saknade värden" leaves with the pies and "Zoom +" at the smallest scale: both come back
+    // to their places.
     row({"SpeedButton5", "SpeedButton6", "SpeedButton8", "ButtonProcent", "Button1", "Button2"}, 0,
-        2, 400);
+        2, 400, true);
     row({"SpeedButton9", "SpeedButton10", "SpeedButton11"}, 404, 2, 578);
     placeControls();
 }
