@@ -152,6 +152,9 @@ TEST_F(CookbookTest, ARecipeBuiltInTheCookbookIsFoundAndLoadedByTheMainWindow)
     click(cookbook, "ButtonSpara");
     EXPECT_EQ(mPrompter.messages().last(), "Testbröd upplagt i egna receptregistret");
     EXPECT_EQ(cookbook->recipeTable()->model()->rowCount(), 1);
+    // A save empties the food list, the main window's as well.
+    EXPECT_EQ(foods->count(), 0);
+    EXPECT_EQ(in<QListWidget>(&form(), "ListBoxLivs")->count(), 0);
     velmora::test::screenshot(cookbook, QStringLiteral("FormKokbok-test"));
 
     // Closing empties the calculation and gives the main window back.
@@ -213,6 +216,13 @@ TEST_F(CookbookTest, TheFoodListOffersTheMainWindowsMenuOnItsOwnLine)
     ASSERT_TRUE(values && values->isVisible());
     EXPECT_EQ(in<QListWidget>(values, "ListBoxVisaNv")->item(0)->text(),
               mSession.registers().findFood(mSession.foodSearch().list().codeAt(line))->name);
+
+    // The search is the main window's too: its search box and list show it, so a food chosen
+    // there is the one it shows.
+    EXPECT_EQ(in<QLineEdit>(&form(), "Edit1")->text(), "vetemj");
+    auto* mainFoods = in<QListWidget>(&form(), "ListBoxLivs");
+    ASSERT_EQ(mainFoods->count(), foods->count());
+    EXPECT_EQ(mainFoods->item(line)->text(), foods->item(line)->text());
 
     // Once the main window's list holds another search, the cookbook takes that list over
     // instead of acting on a line that now means another food.

@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -1380,6 +1381,20 @@ void TForm1::searchTimerFired()
     mSession.foodSearch().keywordSearch(mSearchBox->text());
     mGroupBox->setCurrentIndex(0);
     mManufacturerBox->setCurrentIndex(0);
+    fillFoodList(false);
+}
+
+void TForm1::searchForText(const QString& text)
+{
+    {
+        const QSignalBlocker quiet(mSearchBox);
+        mSearchBox->setText(text);
+    }
+    searchTimerFired();
+}
+
+void TForm1::showSessionFoodList()
+{
     fillFoodList(false);
 }
 

@@ -436,7 +436,9 @@ void TFormKokbok::showPerPortion()
 void TFormKokbok::timerFired()
 {
     mTimer1->stop();
-    mSession.foodSearch().keywordSearch(mEdit1->text());
+    // The search is the main window's: its search box and food list show it too, so a food
+    // chosen there later is the one its list shows.
+    mMain.searchForText(mEdit1->text());
     fillFoodList();
 }
 
@@ -566,6 +568,7 @@ void TFormKokbok::ButtonSparaClick()
     takeFields();
     mCookbook.save(mPrompter);
     mSession.foodSearch().clearList();
+    mMain.showSessionFoodList();
     fillFoodList();
     reloadRecipeTables();
     mRecipeGrid->selectHeading(mEditRubrik->text());
@@ -576,6 +579,7 @@ void TFormKokbok::ButtonTaBortClick()
     takeFields();
     mCookbook.remove(mPrompter);
     showFields();
+    mMain.showSessionFoodList();
     fillFoodList();
     refresh();
     reloadRecipeTables();
