@@ -88,6 +88,13 @@ bool occursIn(QStringView needle, const QString& text)
     return false;
 }
 
+// Both parts of a two-word text occur in a name. An empty part (a blank at either end of the
+// text) is found nowhere: empty text matches nothing.
+bool bothOccurIn(QStringView part1, QStringView part2, const QString& text)
+{
+    return !part1.isEmpty() && !part2.isEmpty() && occursIn(part1, text) && occursIn(part2, text);
+}
+
 bool beginsWith(const QString& text, QStringView prefix)
 {
     return text.size() >= prefix.size() &&
@@ -192,7 +199,7 @@ FoodSearchResult searchFoods(const FoodIndex& index, const FoodSearchOptions& op
                 continue;
             if (beginsWith(e.upperName, whole))
                 addFood(r, e);
-            else if (twoParts ? occursIn(part1, e.upperName) && occursIn(part2, e.upperName)
+            else if (twoParts ? bothOccurIn(part1, part2, e.upperName)
                               : occursIn(whole, e.upperName))
                 containsMatches.push_back(&e);
         }

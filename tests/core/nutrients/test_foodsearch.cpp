@@ -74,6 +74,10 @@ TEST_F(FoodSearchTest, TwoWordsMustBothOccurInAnyOrder)
               QStringList({"Mjölk fett 3%", "Fettsnål mjölk", "Filmjölk fet 3%"}));
     EXPECT_EQ(national({}, "FET MJÖLK"),
               QStringList({"Fettsnål mjölk", "Filmjölk fet 3%", "Mjölk fett 3%"}));
+    // An empty part is found nowhere: a blank at either end leaves the prefix match only.
+    EXPECT_EQ(national({}, "mjölk "), QStringList({"Mjölk fett 3%"}));
+    EXPECT_EQ(national({}, " mjölk"), QStringList());
+    EXPECT_EQ(national({}, "  "), QStringList());
 }
 
 TEST_F(FoodSearchTest, NationalBoxesPickFoodsByTheirMarkersInAnyLetterCase)
