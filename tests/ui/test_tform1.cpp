@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QValueAxis>
+#include <QWheelEvent>
 
 using namespace velmora;
 using velmora::test::MainWindowTest;
@@ -360,6 +361,23 @@ TEST_F(MainWindowTest, ChartButtonsKeepTheirPlacesThroughALanguageSwitchInThePie
     ASSERT_TRUE(missing->isVisible());
     EXPECT_FALSE(missing->geometry().intersects(percent->geometry()));
     EXPECT_EQ(percent->geometry(), before);
+}
+
+TEST_F(MainWindowTest, TheWheelOverAFilterBoxWithoutTheFocusChoosesNothing)
+{
+    start();
+    search("banan");
+    const QStringList found = mSession.foodSearch().list().names;
+    auto* groups = child<QComboBox>("ComboBoxSLVgrupp");
+    ASSERT_GT(groups->count(), 2);
+    foodList()->setFocus();
+    const QPointF at(groups->rect().center());
+    QWheelEvent wheel(at, groups->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(groups, &wheel);
+    EXPECT_EQ(groups->currentIndex(), 0);
+    EXPECT_EQ(searchBox()->text(), "banan");
+    EXPECT_EQ(mSession.foodSearch().list().names, found);
 }
 
 TEST_F(MainWindowTest, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindow)

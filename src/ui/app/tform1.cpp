@@ -523,6 +523,8 @@ void TForm1::buildControls()
     mCompanyBox->setObjectName(QStringLiteral("ComboBoxDabas"));
     mCompanyBox->setGeometry(606, 215, 223, 22);
     mCompanyBox->hide();
+    for (QComboBox* box : {mGroupBox, mManufacturerBox, mCompanyBox})
+        box->installEventFilter(this);
 
     mHelpBox = addCheckBox(QStringLiteral("CheckBoxHelp"), QStringLiteral("Visa hjälptexter"),
                            QRect(712, 254, 110, 18));
@@ -1786,6 +1788,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         openFoodContextMenuFor(
             item ? mFoodList->row(item) : -1,
             mFoodList->viewport()->mapToGlobal(item ? rect.bottomLeft() : QPoint(0, 0)));
+        return true;
+    } else if (event->type() == QEvent::Wheel &&
+               (watched == mGroupBox || watched == mManufacturerBox || watched == mCompanyBox) &&
+               !static_cast<QWidget*>(watched)->hasFocus()) {
+        // The wheel turned over a filter box on its way to the food list chooses nothing: every
+        // choice there empties the search box and replaces the list.
+        event->ignore();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
