@@ -1,4 +1,5 @@
 #include "app/stringgrid.h"
+#include "app/livelineeditor.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -29,9 +30,7 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        // Storing a typed key must not put the cursor back at the end of the text.
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString())
+        if (editorShowsCell(editor, index))
             return;
         QStyledItemDelegate::setEditorData(editor, index);
     }

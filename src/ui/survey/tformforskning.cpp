@@ -1,4 +1,5 @@
 #include "survey/tformforskning.h"
+#include "app/livelineeditor.h"
 
 #include "app/session.h"
 #include "app/tform1.h"
@@ -54,10 +55,7 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        // Each key is stored at once; the editor must not take the text back (that would put
-        // the cursor at the end of the text after every key typed inside it).
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (line && line->text() == index.data(Qt::EditRole).toString())
+        if (editorShowsCell(editor, index))
             return;
         QStyledItemDelegate::setEditorData(editor, index);
     }
