@@ -604,7 +604,7 @@ TEST_F(MainWindowTest, TheFoodListMenuOffersOnlyTheExpiredChoiceWhereThereIsNoFo
     QAction* expired = form().menuAction("VisavenartiklarsomUTGTT1");
     EXPECT_TRUE(expired->isEnabled());
     for (const char* item :
-         {"Visanringenper100g1", "Lggdennaartikelifavoritlistan1", "Produktinfoviawww1", "tabort",
+         {"Visanringenper100g1", "Lggdennaartikelifavoritlistan1", "Artikelnswww1", "tabort",
           "ndrailivsmedelstabellen1", "Standardvikter1"})
         EXPECT_FALSE(form().menuAction(item)->isEnabled()) << item;
     popup->hide();

@@ -33,11 +33,13 @@ QString registerOf(TopListSource source)
     return kCommercialRegister;
 }
 
+// The country marks are read without regard to letter case, as the food search reads them:
+// the Norwegian importer writes " /NO".
 bool countryBoxTicked(const QString& name, const FoodSearchOptions& boxes)
 {
-    if (name.contains(QLatin1String("/No")))
+    if (name.contains(QLatin1String("/No"), Qt::CaseInsensitive))
         return boxes.norwegian;
-    if (name.contains(QLatin1String("/Dk")))
+    if (name.contains(QLatin1String("/Dk"), Qt::CaseInsensitive))
         return boxes.danish;
     return boxes.swedish;
 }

@@ -12,7 +12,7 @@ QString printedName(const QString& name)
 {
     QString out = name.left(80);
     for (const QString& mark : {QStringLiteral("/Dk"), QStringLiteral("/No")}) {
-        const qsizetype at = out.indexOf(mark);
+        const qsizetype at = out.indexOf(mark, 0, Qt::CaseInsensitive);
         if (at >= 0)
             out = out.left(at);
     }

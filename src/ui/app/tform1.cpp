@@ -802,7 +802,7 @@ void TForm1::buildPopupMenu()
     QAction* per100g = add("Visanringenper100g1", "Visa näringen per 100g");
     QAction* favourite =
         add("Lggdennaartikelifavoritlistan1", "Lägg denna artikel i favoritlistan");
-    QAction* www = add("Produktinfoviawww1", "Produktinfo via www");
+    QAction* www = add("Artikelnswww1", "Produktinfo via www");
     QAction* remove = add("tabort", "Ta bort denna artikel från favoritlistan");
     QAction* change = add("ndrailivsmedelstabellen1", "Ändra i livsmedelstabellen");
     QAction* weights = add("Standardvikter1", "Standardvikter");

@@ -35,6 +35,7 @@ TEST(TopList, LargestFirstTiesInReverseAlphabeticalOrder)
         food("Bönor", 3.2),       food("Kyckling", 25.5),     food("Ärtor", 3.2),
         food("RESERV", 99),       food("Vatten", 0.011),      food("Saknas", -1),
         food("Fiskbullar/No", 9), food("Leverpastej/Dk", 11), food("Ost", 100.25, 0.4),
+        food("Laks /NO", 7), // the Norwegian importer's mark
     };
     FoodSearchOptions boxes; // Swedish food only
     const QStringList lines = topListLines(foods, TopListSource::NationalPer100g, "g", boxes);
@@ -44,7 +45,7 @@ TEST(TopList, LargestFirstTiesInReverseAlphabeticalOrder)
     boxes.norwegian = true;
     boxes.swedish = false;
     EXPECT_EQ(topListLines(foods, TopListSource::NationalPer100g, "g", boxes),
-              QStringList({"      9.00 g Fiskbullar/No"}));
+              QStringList({"      9.00 g Fiskbullar/No", "      7.00 g Laks /NO"}));
     // The other registers have no country foods.
     std::vector<TopListFood> own = {food("Egen/No", 2, 0, false)};
     EXPECT_EQ(topListLines(own, TopListSource::OwnPer100g, "mg", FoodSearchOptions{}),

@@ -289,7 +289,7 @@ TEST(RecipePrintout, LinesForTwiceThePortions)
     RecipePrintInput in;
     in.rows = {{"Salt/Dk", "2.0", "tsk", "10"},
                {"Mjöl", "15.0", "tsk", "615"},
-               {"Grädde", "1.0", "port", "0"},
+               {"Grädde/NO", "1.0", "port", "0"},
                {"", "", "", ""}};
     in.basePortions = "4";
     in.wantedPortions = "8";
