@@ -233,6 +233,33 @@ TEST_F(CookbookTest, TheFoodListOffersTheMainWindowsMenuOnItsOwnLine)
     EXPECT_TRUE(cookbook->close());
 }
 
+TEST_F(CookbookTest, ARecipeDroppedOnTheGridBringsItsOwnFieldsAndIsSavedUnderThem)
+{
+    start();
+    TFormKokbok* cookbook = openCookbook();
+    ASSERT_NE(cookbook, nullptr);
+    in<QLineEdit>(cookbook, "EditRubrik")->setText(QStringLiteral("Halvfärdigt"));
+    velmora::test::typeIntoEdit(cookbook, "EditPort", QStringLiteral("6"));
+
+    cookbookSearch(cookbook, QStringLiteral("Havregrynsgr"));
+    const int line = firstFoodLine(mSession, QStringLiteral("Havregrynsgröt"));
+    ASSERT_GE(line, 0);
+    in<QListWidget>(cookbook, "ListBoxLivs")->setCurrentRow(line);
+    Q_EMIT in<MealGridView>(cookbook, "StringGridMaltid")->foodDropped(1);
+    QApplication::processEvents();
+    ASSERT_TRUE(row(1).isInUse()) << mPrompter.texts().join('|').toStdString();
+
+    // The fields show the dropped recipe, not the one typed before, and a save keeps them.
+    EXPECT_EQ(in<QLineEdit>(cookbook, "EditRubrik")->text(), "Havregrynsgröt");
+    EXPECT_EQ(in<QLineEdit>(cookbook, "EditPort")->text(), "1");
+    EXPECT_FALSE(in<QPlainTextEdit>(cookbook, "MemoIngred")->toPlainText().isEmpty());
+    click(cookbook, "ButtonSpara");
+    EXPECT_EQ(mPrompter.messages().last(), "Havregrynsgröt upplagt i egna receptregistret");
+    EXPECT_EQ(shownHeadings(cookbook->recipeTable()), QStringList({"Havregrynsgröt"}));
+    mPrompter.answerYesNoCancel(Prompter::Answer::No);
+    EXPECT_TRUE(cookbook->close());
+}
+
 TEST_F(CookbookTest, PrintChoiceWritesAPdfOrNothing)
 {
     start();
@@ -355,6 +382,8 @@ TEST_F(CookbookTest, OwnRecipeEditIsStoredWhenTheCursorLeavesTheRowAndFoundBySea
 {
     writeOwnRecipes(mDir.path(), {{"Bullar", "Söt", "Vardag"}, {"Pannkakor", "Efterrätt", "Fest"}});
     start();
+    search(QStringLiteral("Pannkak"));
+    ASSERT_GE(firstFoodLine(mSession, QStringLiteral("Pannkakor")), 0);
     QWidget* own = showFromMenu(form(), "Receptregister1", "FormReceptTab");
     ASSERT_NE(own, nullptr);
     auto* grid = in<RecipeTableView>(own, "DBISAMDBGrid1");
@@ -388,6 +417,10 @@ TEST_F(CookbookTest, OwnRecipeEditIsStoredWhenTheCursorLeavesTheRowAndFoundBySea
     headings.sort();
     EXPECT_EQ(headings, QStringList({"Kanelbullar", "Pannkakor"}));
     EXPECT_TRUE(mPrompter.messages().isEmpty()) << mPrompter.messages().join('|').toStdString();
+    // A recipe line's code is its place in heading order: the list from before the edit is
+    // emptied, in the main window too, rather than load whatever now stands at its place.
+    EXPECT_EQ(mSession.foodSearch().list().size(), 0);
+    EXPECT_EQ(in<QListWidget>(&form(), "ListBoxLivs")->count(), 0);
 
     // The main window's search lists the recipe under its new heading only.
     own->close();

@@ -392,6 +392,12 @@ void Session::applyDaySplit()
         calc.setCurrentMealName(mMealTexts.longNames[calc.currentMeal()]);
 }
 
+void Session::clearFoodList()
+{
+    mFoodSearch.clearList();
+    Q_EMIT foodListCleared();
+}
+
 void Session::setCaption(const QString& caption)
 {
     mCaption = caption;

@@ -140,6 +140,26 @@ bool RecipeBook::saveRecipe(Prompter& prompter)
     return true;
 }
 
+bool RecipeBook::rebuildRecipeIndexAfterEdit()
+{
+    const auto headings = [this] {
+        QStringList out;
+        for (FoodIndex::Section section :
+             {FoodIndex::Section::OwnRecipes, FoodIndex::Section::GeneralRecipes}) {
+            for (const FoodIndexEntry& e : mSession.foodIndex().entries(section))
+                out << e.record.name;
+            out << QString(); // keeps the two sections apart
+        }
+        return out;
+    };
+    const QStringList before = headings();
+    rebuildRecipeIndex();
+    if (headings() == before)
+        return false;
+    mSession.clearFoodList();
+    return true;
+}
+
 bool RecipeBook::deleteRecipe(Prompter& prompter)
 {
     const RecipeOrigin origin =
@@ -155,6 +175,7 @@ bool RecipeBook::deleteRecipe(Prompter& prompter)
     table.close();
     mFields.method.clear();
     mFields.heading.clear();
+    ++mFieldsReplaced;
     rebuildRecipeIndex();
     mSession.foodSearch().clearList();
     return deleted;
@@ -197,6 +218,7 @@ RecipeLoad RecipeBook::loadRecipe(const QString& code, Prompter& prompter)
     mFields.portions = basePortions;
     mFields.extra1 = table.text(QStringLiteral("Reserv1"));
     mFields.extra2 = table.text(QStringLiteral("Reserv2"));
+    ++mFieldsReplaced;
     table.close();
 
     double p = readNumber(basePortions);

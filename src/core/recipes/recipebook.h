@@ -99,6 +99,9 @@ public:
     // The fields of the recipe being edited.
     RecipeFields& fields() { return mFields; }
     const RecipeFields& fields() const { return mFields; }
+    // Counts the times a load or a delete replaced the fields, so that a window showing them
+    // can tell when its copies are out of date.
+    int fieldsReplaced() const { return mFieldsReplaced; }
     // The texts of the current language.
     RecipeTexts& texts() { return mTexts; }
 
@@ -148,6 +151,10 @@ public:
 
     // Rebuilds the two recipe sections of the food index from their registers.
     void rebuildRecipeIndex();
+    // Rebuilds them after a register was edited in place. A recipe line's code is its place in
+    // heading order, so when any heading changed, the food list is emptied: its recipe lines
+    // could load another recipe. True when the list was emptied.
+    bool rebuildRecipeIndexAfterEdit();
 
     // The name of the register listing file.
     static QString listingFileName() { return QStringLiteral("receptutskrift.txt"); }
@@ -163,6 +170,7 @@ private:
     QString mWantedPortions;
     bool mCookbookMode = false;
     bool mRecipeModified = false;
+    int mFieldsReplaced = 0;
 };
 
 // The lines of the register listing: "Recept  ", two blanks and the date; an empty line; per

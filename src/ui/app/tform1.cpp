@@ -252,6 +252,7 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     connect(&mSession, &Session::recalculated, this, &TForm1::refreshFromSession);
     connect(&mSession, &Session::captionChanged, this,
             [this] { setWindowTitle(mSession.caption()); });
+    connect(&mSession, &Session::foodListCleared, this, &TForm1::showSessionFoodList);
     refreshFromSession();
 }
 

@@ -74,6 +74,7 @@ TFormKokbok::TFormKokbok(Session& session, Prompter& prompter, TForm1& mainWindo
         if (isVisible())
             refresh();
     });
+    connect(&mSession, &Session::foodListCleared, this, &TFormKokbok::fillFoodList);
 }
 
 void TFormKokbok::buildControls()
@@ -364,6 +365,7 @@ void TFormKokbok::showFields()
     mEditGrupp2->setText(f.group2);
     mEditExtra1->setText(f.extra1);
     mMemoIngred->setPlainText(f.method);
+    mShownFields = mSession.recipes().fieldsReplaced();
 }
 
 void TFormKokbok::takeFields()
@@ -379,6 +381,11 @@ void TFormKokbok::takeFields()
 
 void TFormKokbok::refresh()
 {
+    // A recipe loaded by another way (dropped on the grid, chosen in the main window or copied
+    // from a register window) brings its own heading, portions and method: the edit fields
+    // would otherwise write the earlier recipe's back over them at the next keystroke or save.
+    if (mShownFields != mSession.recipes().fieldsReplaced())
+        showFields();
     const MealGridContent content = mealGridContent(mSession.calculation(), false);
     MealGridContent shown = content;
     mGrid->gridModel()->setContent(std::move(shown));

@@ -97,6 +97,8 @@ private:
     velmora::Cookbook mCookbook;
     velmora::FoodList mShownFoods;
     bool mOpening = false;
+    // The recipe fields' count of replacements when the edit fields last showed them.
+    int mShownFields = -1;
 
     QLineEdit* mEditRubrik;
     QLineEdit* mEditPort;

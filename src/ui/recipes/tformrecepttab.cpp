@@ -114,7 +114,7 @@ TFormReceptTab::TFormReceptTab(const QString& objectName, const QString& table, 
     connect(mButton1, &QPushButton::clicked, this, &TFormReceptTab::Button1Click);
     if (editable && mGrid->tableModel()) {
         // An edit is stored when the cursor leaves its row; the search then lists the recipes
-        // under their new headings.
+        // under their new headings, and a list from before a heading changed is emptied.
         connect(mGrid, &RecipeTableView::recordSelected, this, [this] {
             QTimer::singleShot(0, this, [this] {
                 QSqlTableModel* model = mGrid->tableModel();
@@ -122,7 +122,7 @@ TFormReceptTab::TFormReceptTab(const QString& objectName, const QString& table, 
                     mPrompter.inform(QStringLiteral("Kan ej spara ") + model->lastError().text());
                     model->revertAll();
                 }
-                mSession.recipes().rebuildRecipeIndex();
+                mSession.recipes().rebuildRecipeIndexAfterEdit();
             });
         });
     }
