@@ -97,6 +97,15 @@ TEST(DialogPrompter, SavingAsksAboutTheFileThatWillReallyBeWritten)
     EXPECT_EQ(prompter.chooseSaveFile("Spara", dir.path(), filter).toStdString(),
               dir.filePath("kalle.txt").toStdString());
     EXPECT_TRUE(asked);
+
+    // The kind's extension in capitals is written as kalle.velm, the existing file.
+    for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        asked = false;
+        answerSaveDialog(dir.filePath("kalle.VELM"), answer, &asked);
+        EXPECT_EQ(prompter.chooseSaveFile("Spara", dir.path(), filter).toStdString(),
+                  answer == QMessageBox::Yes ? dir.filePath("kalle.velm").toStdString() : "");
+        EXPECT_TRUE(asked);
+    }
 }
 
 // With several kinds of file, a name typed without an extension takes the one of the kind the

@@ -9,8 +9,10 @@
 #include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -242,6 +244,23 @@ TEST_F(MainWindowTest, AFoodDroppedOnARowIsInsertedThere)
     EXPECT_EQ(row(2).name, foodList()->item(2)->text());
     EXPECT_EQ(row(3).name, second);
     EXPECT_EQ(grid()->currentGridRow(), 2);
+
+    // With Shift held the drag asks for a move, which would have the food list remove the
+    // line: the grid takes it as a copy and the list keeps its lines.
+    const int lines = foodList()->count();
+    foodList()->setCurrentRow(3);
+    const QString fourth = foodList()->item(3)->text();
+    QMimeData data;
+    QDropEvent drop(grid()->visualRect(grid()->model()->index(0, kNameColumn)).center(),
+                    Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(drop.dropAction(), Qt::MoveAction);
+    EXPECT_TRUE(grid()->takeDrop(&drop, foodList()));
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(row(1).name, fourth);
+    EXPECT_EQ(foodList()->count(), lines);
+    // A drag from anywhere else is refused.
+    QDropEvent other(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    EXPECT_FALSE(grid()->takeDrop(&other, &form()));
 }
 
 TEST_F(MainWindowTest, EnterInEachGridColumn)

@@ -262,6 +262,8 @@ void Session::deleteRow(int row)
 void Session::undo()
 {
     mCalculation.undo();
+    // The rows now differ from what was last saved or opened: closing must ask.
+    mCalculation.setModified(true);
     recalculate();
 }
 

@@ -74,6 +74,15 @@ QString DialogPrompter::chooseOpenFile(const QString& title, const QString& dire
     return QFileDialog::getOpenFileName(mParent, title, directory, filter);
 }
 
+bool DialogPrompter::confirmReplace(const QString& file)
+{
+    return QMessageBox::question(mParent, boxTitle(),
+                                 QStringLiteral("%1 finns redan.\nVill du ersätta den?")
+                                     .arg(QDir::toNativeSeparators(file)),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 QString DialogPrompter::chooseSaveFile(const QString& title, const QString& directory,
                                        const QString& filter)
 {
@@ -92,15 +101,22 @@ QString DialogPrompter::chooseSaveFile(const QString& title, const QString& dire
         kinds << m.captured(1);
     const QString wanted = extension.match(dialog.selectedNameFilter()).captured(1);
     const QFileInfo typed(chosen);
+    // An extension of one of the kinds typed in other letter case ("kalle.VELM") is written
+    // in the kind's own spelling, which may name another, existing file.
+    for (const QString& kind : std::as_const(kinds)) {
+        if (!kinds.contains(typed.suffix()) &&
+            kind.compare(typed.suffix(), Qt::CaseInsensitive) == 0) {
+            const QString written =
+                typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + kind);
+            if (QFileInfo::exists(written) && !confirmReplace(written))
+                return {};
+            return written;
+        }
+    }
     if (!wanted.isEmpty() && !kinds.contains(typed.suffix(), Qt::CaseInsensitive)) {
         const QString written =
             typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + wanted);
-        if (QFileInfo::exists(written) &&
-            QMessageBox::question(mParent, boxTitle(),
-                                  QStringLiteral("%1 finns redan.\nVill du ersätta den?")
-                                      .arg(QDir::toNativeSeparators(written)),
-                                  QMessageBox::Yes | QMessageBox::No,
-                                  QMessageBox::No) != QMessageBox::Yes)
+        if (QFileInfo::exists(written) && !confirmReplace(written))
             return {};
         if (typed.suffix().isEmpty())
             return written;

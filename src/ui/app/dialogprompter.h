@@ -22,5 +22,8 @@ public:
                            const QString& filter) override;
 
 private:
+    // Asks whether the existing `file` may be replaced; true on Yes.
+    bool confirmReplace(const QString& file);
+
     QWidget* mParent;
 };

@@ -249,32 +249,42 @@ bool MealGridView::acceptsDragFrom(const QObject* source) const
     return qobject_cast<const QListWidget*>(source) || qobject_cast<const QTableView*>(source);
 }
 
+bool MealGridView::acceptAsCopy(QDropEvent* event, const QObject* source) const
+{
+    // A drop is always a copy: a move (the Shift key) would have the food list take its line
+    // away, leaving the lines shown out of step with the foods behind them.
+    if (!acceptsDragFrom(source) || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
 void MealGridView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (acceptsDragFrom(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptAsCopy(event, event->source());
 }
 
 void MealGridView::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (acceptsDragFrom(event->source()))
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    acceptAsCopy(event, event->source());
 }
 
 void MealGridView::dropEvent(QDropEvent* event)
 {
-    if (!acceptsDragFrom(event->source())) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
+    takeDrop(event, event->source());
+}
+
+bool MealGridView::takeDrop(QDropEvent* event, const QObject* source)
+{
+    if (!acceptAsCopy(event, source))
+        return false;
     const int row = rowAt(event->position().toPoint().y());
     if (row >= 0)
         Q_EMIT foodDropped(row + 1);
+    return true;
 }
 
 void MealGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)

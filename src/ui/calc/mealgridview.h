@@ -66,6 +66,9 @@ public:
     QString currentCellText() const;
     // Whether a cell editor is open.
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+    // Takes a drop from `source` (a food list or a recipe table) as a copy, whatever keys were
+    // held, and emits foodDropped() for the row under it. False when the drop is refused.
+    bool takeDrop(QDropEvent* event, const QObject* source);
 
 Q_SIGNALS:
     // Enter (`enter`) or an arrow key up or down (before the grid moves) on the current cell.
@@ -97,6 +100,8 @@ private:
     // it was taken.
     bool handleKey(QKeyEvent* event, QWidget* editor);
     bool acceptsDragFrom(const QObject* source) const;
+    // Accepts a drag from `source` as a copy; false when it is refused.
+    bool acceptAsCopy(QDropEvent* event, const QObject* source) const;
 
     MealGridModel* mModel;
     QPointer<QLineEdit> mEditor;

@@ -328,7 +328,9 @@ TEST_F(SessionTest, AlcoholDeleteAndUndoRecalculate)
     mSession.deleteRow(1);
     EXPECT_EQ(calc.row(0, 0, 1).code, "bread");
     EXPECT_FLOAT_EQ(mSession.totals().mealSum(0, 0)[34], 0);
+    calc.setModified(false); // as after a save
     mSession.undo();
+    EXPECT_TRUE(calc.isModified());
     EXPECT_EQ(calc.row(0, 0, 1).code, "wine");
     EXPECT_FLOAT_EQ(mSession.totals().mealSum(0, 0)[34], 10);
 }
