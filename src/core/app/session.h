@@ -87,10 +87,10 @@ public:
     const FoodIndex& foodIndex() const { return mFoodIndex; }
     // The food list of the main window with its check boxes, list mode and last search text.
     FoodSearch& foodSearch() { return mFoodSearch; }
-    // Empties the search's food list and emits foodListCleared(), for a change made where the
-    // windows that show the list do not see it.
-    void clearFoodList();
     const FoodSearch& foodSearch() const { return mFoodSearch; }
+    // Empties the search's food list and emits foodListCleared(), so that every window showing
+    // the list shows it emptied.
+    void clearFoodList();
     // Builds the food index from the open registers and the two recipe registers; false, with
     // foodIndex().errorString() saying why, when a table could not be read (its section stays
     // empty or partly read).

@@ -140,7 +140,7 @@ bool RecipeBook::saveRecipe(Prompter& prompter)
     return true;
 }
 
-bool RecipeBook::rebuildRecipeIndexAfterEdit()
+void RecipeBook::rebuildRecipeIndexAfterEdit()
 {
     const auto headings = [this] {
         QStringList out;
@@ -154,10 +154,8 @@ bool RecipeBook::rebuildRecipeIndexAfterEdit()
     };
     const QStringList before = headings();
     rebuildRecipeIndex();
-    if (headings() == before)
-        return false;
-    mSession.clearFoodList();
-    return true;
+    if (headings() != before)
+        mSession.clearFoodList();
 }
 
 bool RecipeBook::deleteRecipe(Prompter& prompter)
@@ -177,7 +175,7 @@ bool RecipeBook::deleteRecipe(Prompter& prompter)
     mFields.heading.clear();
     ++mFieldsReplaced;
     rebuildRecipeIndex();
-    mSession.foodSearch().clearList();
+    mSession.clearFoodList();
     return deleted;
 }
 

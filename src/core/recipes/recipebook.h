@@ -125,7 +125,8 @@ public:
 
     // Deletes the recipe of the heading, after a question, from the register it was loaded
     // from (the general one when it came from there or none was loaded); then the heading and
-    // method are emptied, the index rebuilt and the food list emptied. True when deleted.
+    // method are emptied, the index rebuilt and the food list emptied (Session::clearFoodList).
+    // True when deleted.
     bool deleteRecipe(Prompter& prompter);
 
     // Loads the recipe of an index code ("receptegna…", "receptallm…") into the current meal:
@@ -153,8 +154,8 @@ public:
     void rebuildRecipeIndex();
     // Rebuilds them after a register was edited in place. A recipe line's code is its place in
     // heading order, so when any heading changed, the food list is emptied: its recipe lines
-    // could load another recipe. True when the list was emptied.
-    bool rebuildRecipeIndexAfterEdit();
+    // could load another recipe.
+    void rebuildRecipeIndexAfterEdit();
 
     // The name of the register listing file.
     static QString listingFileName() { return QStringLiteral("receptutskrift.txt"); }

@@ -74,15 +74,6 @@ QString DialogPrompter::chooseOpenFile(const QString& title, const QString& dire
     return QFileDialog::getOpenFileName(mParent, title, directory, filter);
 }
 
-bool DialogPrompter::confirmReplace(const QString& file)
-{
-    return QMessageBox::question(mParent, boxTitle(),
-                                 QStringLiteral("%1 finns redan.\nVill du ersätta den?")
-                                     .arg(QDir::toNativeSeparators(file)),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
-}
-
 QString DialogPrompter::chooseSaveFile(const QString& title, const QString& directory,
                                        const QString& filter)
 {
@@ -93,33 +84,34 @@ QString DialogPrompter::chooseSaveFile(const QString& title, const QString& dire
         return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     // The file written is the typed name with the extension of the kind of file the user chose
-    // when it has none, or one of none of the kinds; the dialog asked about the typed name, so
-    // the file that will really be replaced is asked about here.
+    // when it has none, or one of none of the kinds, and a kind's extension typed in other
+    // letter case ("kalle.VELM") in the kind's own spelling. The dialog asked about the typed
+    // name, so the file that will really be replaced is asked about here.
     static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
     QStringList kinds;
     for (const QRegularExpressionMatch& m : extension.globalMatch(filter))
         kinds << m.captured(1);
-    const QString wanted = extension.match(dialog.selectedNameFilter()).captured(1);
     const QFileInfo typed(chosen);
-    // An extension of one of the kinds typed in other letter case ("kalle.VELM") is written
-    // in the kind's own spelling, which may name another, existing file.
-    for (const QString& kind : std::as_const(kinds)) {
-        if (!kinds.contains(typed.suffix()) &&
-            kind.compare(typed.suffix(), Qt::CaseInsensitive) == 0) {
-            const QString written =
-                typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + kind);
-            if (QFileInfo::exists(written) && !confirmReplace(written))
-                return {};
-            return written;
+    if (kinds.contains(typed.suffix()))
+        return chosen;
+    QString kind = extension.match(dialog.selectedNameFilter()).captured(1);
+    bool typedKind = false;
+    for (const QString& k : std::as_const(kinds)) {
+        if (k.compare(typed.suffix(), Qt::CaseInsensitive) == 0) {
+            kind = k;
+            typedKind = true;
         }
     }
-    if (!wanted.isEmpty() && !kinds.contains(typed.suffix(), Qt::CaseInsensitive)) {
-        const QString written =
-            typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + wanted);
-        if (QFileInfo::exists(written) && !confirmReplace(written))
-            return {};
-        if (typed.suffix().isEmpty())
-            return written;
-    }
-    return chosen;
+    if (kind.isEmpty())
+        return chosen;
+    const QString written =
+        typed.dir().filePath(typed.completeBaseName() + QLatin1Char('.') + kind);
+    if (QFileInfo::exists(written) &&
+        QMessageBox::question(mParent, boxTitle(),
+                              QStringLiteral("%1 finns redan.\nVill du ersätta den?")
+                                  .arg(QDir::toNativeSeparators(written)),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return {};
+    return typed.suffix().isEmpty() || typedKind ? written : chosen;
 }

@@ -22,8 +22,5 @@ public:
                            const QString& filter) override;
 
 private:
-    // Asks whether the existing `file` may be replaced; true on Yes.
-    bool confirmReplace(const QString& file);
-
     QWidget* mParent;
 };

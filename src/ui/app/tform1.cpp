@@ -252,7 +252,7 @@ TForm1::TForm1(Session& session, Prompter* prompter, QWidget* parent)
     connect(&mSession, &Session::recalculated, this, &TForm1::refreshFromSession);
     connect(&mSession, &Session::captionChanged, this,
             [this] { setWindowTitle(mSession.caption()); });
-    connect(&mSession, &Session::foodListCleared, this, &TForm1::showSessionFoodList);
+    connect(&mSession, &Session::foodListCleared, this, [this] { fillFoodList(false); });
     refreshFromSession();
 }
 
@@ -1394,11 +1394,6 @@ void TForm1::searchForText(const QString& text)
         mSearchBox->setText(text);
     }
     searchTimerFired();
-}
-
-void TForm1::showSessionFoodList()
-{
-    fillFoodList(false);
 }
 
 void TForm1::commercialBoxClicked()

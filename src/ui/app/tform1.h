@@ -50,8 +50,6 @@ public:
     // Searches for a text typed in another window (the cookbook) as the search box's timer does:
     // the text goes into the search box and the food list shows what it found.
     void searchForText(const QString& text);
-    // Shows the session's food list again after another window has emptied it.
-    void showSessionFoodList();
 
     // A main window over a started session. Questions and messages go through `prompter`; by
     // default the window asks with the platform's dialogs.

@@ -74,6 +74,7 @@ TFormKokbok::TFormKokbok(Session& session, Prompter& prompter, TForm1& mainWindo
         if (isVisible())
             refresh();
     });
+    // A recipe saved or deleted, here or in a register window, empties the list.
     connect(&mSession, &Session::foodListCleared, this, &TFormKokbok::fillFoodList);
 }
 
@@ -574,9 +575,7 @@ void TFormKokbok::ButtonSparaClick()
 {
     takeFields();
     mCookbook.save(mPrompter);
-    mSession.foodSearch().clearList();
-    mMain.showSessionFoodList();
-    fillFoodList();
+    mSession.clearFoodList();
     reloadRecipeTables();
     mRecipeGrid->selectHeading(mEditRubrik->text());
 }
@@ -586,8 +585,6 @@ void TFormKokbok::ButtonTaBortClick()
     takeFields();
     mCookbook.remove(mPrompter);
     showFields();
-    mMain.showSessionFoodList();
-    fillFoodList();
     refresh();
     reloadRecipeTables();
 }
